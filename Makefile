@@ -1,0 +1,46 @@
+# Top-level entry points. `make run` and `make test` do all set-up on a fresh
+# Debian 12 machine (as root): install what is missing, configure, build.
+
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+MLIR_DIR ?= /usr/lib/llvm-22/lib/cmake/mlir
+LIT ?= /usr/lib/llvm-22/bin/lit
+EXAMPLE ?= examples/counter.mlir
+
+# ccache: the cache lives outside the clone (ccache's default directory), and
+# paths are made relative so that clones in other folders share hits.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := true
+export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+
+.PHONY: all deps configure build run test check bench clean
+
+all: build
+
+deps:
+	@bash utils/install-deps.sh
+
+$(BUILD_DIR)/build.ninja: | deps
+	cmake -G Ninja -S . -B $(BUILD_DIR) \
+	  -DMLIR_DIR=$(MLIR_DIR) \
+	  -DLLVM_EXTERNAL_LIT=$(LIT) \
+	  -DCMAKE_BUILD_TYPE=Release
+
+configure: deps $(BUILD_DIR)/build.ninja
+
+build: configure
+	ninja -C $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@$(BUILD_DIR)/bin/orvix-opt $(EXAMPLE)
+
+test: build
+	ninja -C $(BUILD_DIR) -j $(JOBS) check-orvix
+
+check: test
+
+bench: build
+	@bash bench/run.sh $(BUILD_DIR)
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,13 @@
+//===- InitAllPasses.h - Register every pass of the project ------*- C++ -*-===//
+#ifndef ORVIX_INITALLPASSES_H
+#define ORVIX_INITALLPASSES_H
+
+namespace orvix {
+
+/// Registers every pass of the project with the global pass registry, so that
+/// orvix-opt can name them on its command line.
+inline void registerAllPasses() {}
+
+} // namespace orvix
+
+#endif // ORVIX_INITALLPASSES_H

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs every Verilog reader we check our output with over the given files:
+#   verilator --lint-only, iverilog -g2012, yosys read_verilog -sv.
+# Any rejection (or any Verilator lint warning) fails. Set CHECK_SV_TOP to
+# pick the top module for Verilator when a file holds several roots.
+# Constructs a reader does not support are listed, with reasons, in
+# utils/check-sv-exclusions.txt and skipped per tool with CHECK_SV_SKIP.
+set -uo pipefail
+
+if [ $# -eq 0 ]; then
+  echo "usage: check-sv.sh FILE..." >&2
+  exit 2
+fi
+
+skip=" ${CHECK_SV_SKIP:-} "
+status=0
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+run() {
+  local tool=$1; shift
+  if [[ "$skip" == *" $tool "* ]]; then
+    return 0
+  fi
+  if ! "$@" >"$tmp/$tool.log" 2>&1; then
+    echo "check-sv: $tool rejected $*" >&2
+    cat "$tmp/$tool.log" >&2
+    status=1
+  elif [ "$tool" = verilator ] && grep -q '%Warning' "$tmp/$tool.log"; then
+    echo "check-sv: verilator warned on $*" >&2
+    cat "$tmp/$tool.log" >&2
+    status=1
+  fi
+}
+
+vtop=()
+if [ -n "${CHECK_SV_TOP:-}" ]; then vtop=(--top-module "$CHECK_SV_TOP"); fi
+
+run verilator verilator --lint-only -Wno-DECLFILENAME -Wno-UNUSEDSIGNAL \
+  -Wno-MULTITOP --Mdir "$tmp/obj" "${vtop[@]}" "$@"
+run iverilog iverilog -g2012 -o "$tmp/a.out" "$@"
+run yosys yosys -q -p "read_verilog -sv $*"
+exit $status
