@@ -1,0 +1,297 @@
+//===- EmitLocations.cpp - Location comments and output locations ---------===//
+//
+// Source-location comments at the end of emitted lines, and the tracking of
+// where in the output each operation was printed ("verilogLocations").
+//
+//===----------------------------------------------------------------------===//
+
+#include "ExportVerilogInternals.h"
+
+#include "llvm/ADT/TypeSwitch.h"
+
+using namespace mlir;
+using namespace orvix;
+using namespace orvix::ExportVerilog;
+using namespace orvix::pretty;
+
+//===----------------------------------------------------------------------===//
+// Location comments
+//===----------------------------------------------------------------------===//
+
+/// Adds the leaf locations of `loc` to `locations`, looking into fusions.
+static void collectAndUniqueLocations(Location loc,
+                                      SmallPtrSetImpl<Attribute> &locations) {
+  if (auto fused = dyn_cast<FusedLoc>(loc)) {
+    for (Location member : fused.getLocations())
+      collectAndUniqueLocations(member, locations);
+    return;
+  }
+  locations.insert(loc);
+}
+
+/// Orders locations: file locations first (by file, line, column), then
+/// named locations, then call sites. Returns true when `lhs` sorts first.
+static std::optional<bool> compareLocations(Location lhs, Location rhs);
+
+static std::optional<bool> compareLocsImpl(FileLineColLoc lhs,
+                                           FileLineColLoc rhs) {
+  int fileCmp = lhs.getFilename().getValue().compare(
+      rhs.getFilename().getValue());
+  if (fileCmp != 0)
+    return fileCmp < 0;
+  if (lhs.getLine() != rhs.getLine())
+    return lhs.getLine() < rhs.getLine();
+  return lhs.getColumn() < rhs.getColumn();
+}
+
+static std::optional<bool> compareLocsImpl(NameLoc lhs, NameLoc rhs) {
+  if (lhs.getName() == rhs.getName() ||
+      lhs.getName().getValue() == rhs.getName().getValue())
+    return compareLocations(lhs.getChildLoc(), rhs.getChildLoc());
+  return lhs.getName().getValue() < rhs.getName().getValue();
+}
+
+static std::optional<bool> compareLocsImpl(CallSiteLoc lhs, CallSiteLoc rhs) {
+  auto callee = compareLocations(lhs.getCallee(), rhs.getCallee());
+  if (callee.has_value())
+    return callee;
+  return compareLocations(lhs.getCaller(), rhs.getCaller());
+}
+
+template <typename T>
+static std::optional<bool> tryCompare(Location lhs, Location rhs) {
+  auto l = dyn_cast<T>(lhs);
+  auto r = dyn_cast<T>(rhs);
+  if (l && r)
+    return compareLocsImpl(l, r);
+  if (l)
+    return true;
+  if (r)
+    return false;
+  return std::nullopt;
+}
+
+static std::optional<bool> compareLocations(Location lhs, Location rhs) {
+  if (auto result = tryCompare<FileLineColLoc>(lhs, rhs))
+    return result;
+  if (auto result = tryCompare<NameLoc>(lhs, rhs))
+    return result;
+  if (auto result = tryCompare<CallSiteLoc>(lhs, rhs))
+    return result;
+  return std::nullopt;
+}
+
+static void sortLocationVector(SmallVectorImpl<Location> &locations) {
+  std::sort(locations.begin(), locations.end(),
+            [](Location lhs, Location rhs) {
+              return compareLocations(lhs, rhs).value_or(false);
+            });
+}
+
+static void emitLocationSetInfoImpl(raw_ostream &os,
+                                    const SmallPtrSetImpl<Attribute> &locs);
+
+/// The text of a single location.
+static void emitLocationInfo(raw_ostream &os, Location loc) {
+  TypeSwitch<Location>(loc)
+      .Case<FileLineColLoc>([&](FileLineColLoc file) {
+        os << file.getFilename().getValue();
+        if (file.getLine()) {
+          os << ':' << file.getLine();
+          if (file.getColumn())
+            os << ':' << file.getColumn();
+        }
+      })
+      .Case<NameLoc>([&](NameLoc name) {
+        if (name.getName().getValue().empty()) {
+          emitLocationInfo(os, name.getChildLoc());
+          return;
+        }
+        os << '\'' << name.getName().getValue() << "'(";
+        emitLocationInfo(os, name.getChildLoc());
+        os << ')';
+      })
+      .Case<CallSiteLoc>([&](CallSiteLoc callSite) {
+        os << '{';
+        emitLocationInfo(os, callSite.getCallee());
+        os << " <- ";
+        emitLocationInfo(os, callSite.getCaller());
+        os << '}';
+      })
+      .Case<FusedLoc>([&](FusedLoc fused) {
+        SmallPtrSet<Attribute, 8> members;
+        collectAndUniqueLocations(fused, members);
+        emitLocationSetInfoImpl(os, members);
+      })
+      .Default([](Location) {});
+}
+
+/// Prints sorted file locations, merging runs on the same file and line.
+static void printFileLineColSetInfo(raw_ostream &os,
+                                    ArrayRef<FileLineColLoc> locations) {
+  StringRef lastFile;
+  for (size_t i = 0, e = locations.size(); i != e;) {
+    if (i)
+      os << ", ";
+    FileLineColLoc first = locations[i];
+    if (first.getFilename().getValue() != lastFile) {
+      lastFile = first.getFilename().getValue();
+      os << lastFile;
+    }
+    size_t end = i + 1;
+    while (end != e && locations[end].getFilename() == first.getFilename() &&
+           locations[end].getLine() == first.getLine())
+      ++end;
+
+    if (end == i + 1) {
+      if (first.getLine()) {
+        os << ':' << first.getLine();
+        if (first.getColumn())
+          os << ':' << first.getColumn();
+      }
+    } else {
+      os << ':' << first.getLine() << ":{";
+      for (size_t j = i; j != end; ++j) {
+        if (j != i)
+          os << ',';
+        os << locations[j].getColumn();
+      }
+      os << '}';
+    }
+    i = end;
+  }
+}
+
+static void emitLocationSetInfoImpl(raw_ostream &os,
+                                    const SmallPtrSetImpl<Attribute> &locs) {
+  if (locs.empty())
+    return;
+  if (locs.size() == 1) {
+    emitLocationInfo(os, cast<LocationAttr>(*locs.begin()));
+    return;
+  }
+
+  SmallVector<FileLineColLoc, 8> fileLocs;
+  SmallVector<Location, 8> others;
+  for (Attribute attr : locs) {
+    if (auto file = dyn_cast<FileLineColLoc>(attr))
+      fileLocs.push_back(file);
+    else
+      others.push_back(cast<LocationAttr>(attr));
+  }
+  std::sort(fileLocs.begin(), fileLocs.end(),
+            [](FileLineColLoc lhs, FileLineColLoc rhs) {
+              return *compareLocsImpl(lhs, rhs);
+            });
+  sortLocationVector(others);
+
+  bool printedAny = false;
+  for (Location loc : others) {
+    std::string text;
+    llvm::raw_string_ostream sos(text);
+    emitLocationInfo(sos, loc);
+    if (text.empty())
+      continue;
+    if (printedAny)
+      os << ", ";
+    os << text;
+    printedAny = true;
+  }
+  if (printedAny && !fileLocs.empty())
+    os << ", ";
+  printFileLineColSetInfo(os, fileLocs);
+}
+
+void LocationEmitter::emitLocationSetInfo(
+    llvm::raw_string_ostream &os, LoweringOptions::LocationInfoStyle style,
+    const SmallPtrSetImpl<Attribute> &locations) {
+  if (style == LoweringOptions::LocationInfoStyle::NoLocation)
+    return;
+  std::string text;
+  llvm::raw_string_ostream sos(text);
+  emitLocationSetInfoImpl(sos, locations);
+  if (style == LoweringOptions::LocationInfoStyle::AtBracketed &&
+      !text.empty())
+    os << "@[" << text << "]";
+  else
+    os << text;
+}
+
+LocationEmitter::LocationEmitter(LoweringOptions::LocationInfoStyle style,
+                                 Location loc) {
+  SmallPtrSet<Attribute, 8> locations;
+  collectAndUniqueLocations(loc, locations);
+  llvm::raw_string_ostream os(output);
+  emitLocationSetInfo(os, style, locations);
+}
+
+LocationEmitter::LocationEmitter(LoweringOptions::LocationInfoStyle style,
+                                 const SmallPtrSetImpl<Operation *> &ops) {
+  SmallPtrSet<Attribute, 8> locations;
+  for (Operation *op : ops)
+    collectAndUniqueLocations(op->getLoc(), locations);
+  llvm::raw_string_ostream os(output);
+  emitLocationSetInfo(os, style, locations);
+}
+
+void EmitterBase::emitLocationInfo(Location loc) {
+  LocationEmitter emitter(state.options.locationCommentStyle, loc);
+  ps << PP::noBreak;
+  if (!emitter.strref().empty())
+    ps << "\t// " << PPSaveString(emitter.strref());
+}
+
+void EmitterBase::emitLocationInfoAndNewLine(
+    const SmallPtrSetImpl<Operation *> &ops) {
+  LocationEmitter emitter(state.options.locationCommentStyle, ops);
+  ps << PP::noBreak;
+  if (!emitter.strref().empty())
+    ps << "\t// " << PPSaveString(emitter.strref());
+  setPendingNewline();
+}
+
+//===----------------------------------------------------------------------===//
+// Output locations
+//===----------------------------------------------------------------------===//
+
+OpLocMap::LocationRange::Position OpLocMap::currentPosition() {
+  assert(fStream && "location map without a stream");
+  // getLine/getColumn first account for what is still in the buffer.
+  return {fStream->getLine(), fStream->getColumn()};
+}
+
+void OpLocMap::addBeginLoc(Operation *op) {
+  LocationRange range;
+  range.begin = currentPosition();
+  map[op].push_back(range);
+}
+
+void OpLocMap::addEndLoc(Operation *op) {
+  auto it = map.find(op);
+  if (it == map.end() || it->second.empty())
+    return;
+  it->second.back().end = currentPosition();
+}
+
+void OpLocMap::updateIRWithLoc(unsigned lineOffset, StringAttr fileName,
+                               MLIRContext *context) {
+  if (map.empty())
+    return;
+  if (!verilogLineAttr) {
+    verilogLineAttr = StringAttr::get(context, "verilogLocations");
+    metadataAttr = StringAttr::get(context, "Range");
+  }
+  for (auto &[op, ranges] : map) {
+    SmallVector<Location, 2> rangeLocs;
+    for (const LocationRange &range : ranges) {
+      Location begin = FileLineColLoc::get(fileName,
+                                           range.begin.first + lineOffset,
+                                           range.begin.second);
+      Location end = FileLineColLoc::get(fileName, range.end.first + lineOffset,
+                                         range.end.second);
+      rangeLocs.push_back(FusedLoc::get(context, {begin, end}, metadataAttr));
+    }
+    Location verilogLoc = FusedLoc::get(context, rangeLocs, verilogLineAttr);
+    op->setLoc(FusedLoc::get(context, {op->getLoc(), verilogLoc}));
+  }
+}

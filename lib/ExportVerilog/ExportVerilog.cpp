@@ -1,0 +1,581 @@
+//===- ExportVerilog.cpp - Export driver, output files, emission lists ----===//
+//
+// The entry points of the exporter and the passes that run them, the
+// assignment of top-level operations to output files, the per-file emission
+// lists, and their (parallel) emission into streams and files.
+//
+//===----------------------------------------------------------------------===//
+
+#include "ExportVerilogInternals.h"
+
+#include "orvix/Dialect/OM/OMOps.h"
+#include "orvix/Support/Utils.h"
+
+#include "mlir/IR/Threading.h"
+#include "mlir/Pass/PassManager.h"
+#include "mlir/Support/FileUtilities.h"
+#include "llvm/ADT/TypeSwitch.h"
+#include "llvm/Support/FileSystem.h"
+#include "llvm/Support/Path.h"
+#include "llvm/Support/ToolOutputFile.h"
+
+using namespace mlir;
+using namespace orvix;
+using namespace orvix::ExportVerilog;
+
+const llvm::StringRef orvix::orvixHeader = "orvix_header.svh";
+const llvm::StringRef orvix::orvixHeaderInclude =
+    "`include \"orvix_header.svh\"\n";
+
+//===----------------------------------------------------------------------===//
+// Output file assignment
+//===----------------------------------------------------------------------===//
+
+/// The "output_file" attribute of `op`, inherent or discardable.
+static hw::OutputFileAttr getOutputFileAttr(Operation *op) {
+  if (auto attr = op->getAttrOfType<hw::OutputFileAttr>("output_file"))
+    return attr;
+  if (op->getPropertiesStorageSize())
+    if (auto attr = dyn_cast_or_null<hw::OutputFileAttr>(
+            op->getInherentAttr("output_file").value_or(Attribute())))
+      return attr;
+  return {};
+}
+
+static void setOutputFileAttr(Operation *op, hw::OutputFileAttr attr) {
+  if (op->getPropertiesStorageSize() &&
+      op->getInherentAttr("output_file").has_value()) {
+    op->setInherentAttr(StringAttr::get(op->getContext(), "output_file"),
+                        attr);
+    return;
+  }
+  op->setAttr("output_file", attr);
+}
+
+/// Registers the inner symbols held in the port attribute dictionaries of a
+/// module-like operation.
+static void addPortSymbols(hw::HWSymbolCache &cache, StringAttr moduleName,
+                           Operation *op, const hw::ModulePortInfo &ports) {
+  for (size_t i = 0, e = ports.size(); i != e; ++i) {
+    const hw::PortInfo &port = ports.at(i);
+    if (!port.attrs || port.attrs.empty())
+      continue;
+    for (NamedAttribute attr : port.attrs)
+      if (auto sym = dyn_cast<hw::InnerSymAttr>(attr.getValue()))
+        if (StringAttr name = sym.getSymName())
+          cache.addDefinition(moduleName, name, op, i);
+  }
+}
+
+void SharedEmitterState::gatherFiles(bool splitModules) {
+  MLIRContext *context = topModule.getContext();
+
+  // Modules referenced from emit.file bodies are printed by those files.
+  llvm::DenseMap<StringAttr, SmallVector<emit::FileOp, 1>> referencedSymbols;
+  for (auto file : topModule.getOps<emit::FileOp>())
+    for (auto ref : file.getBodyBlock()->getOps<emit::RefOp>())
+      referencedSymbols[ref.getTargetAttr().getRootReference()].push_back(
+          file);
+
+  for (Operation &opRef : *topModule.getBody()) {
+    Operation *op = &opRef;
+    bool hasFileName = false;
+    bool isFileOp = isa<emit::FileOp, emit::FileListOp>(op);
+    bool includeReplicated = !isFileOp;
+    bool listInFilelist = !isFileOp;
+    SmallString<32> outputPath;
+
+    auto attr = getOutputFileAttr(op);
+    if (attr) {
+      hasFileName = !attr.isDirectory();
+      appendPossiblyAbsolutePath(outputPath, attr.getFilename().getValue());
+      includeReplicated = attr.getIncludeReplicatedOps();
+      listInFilelist = !attr.getExcludeFromFilelist();
+    }
+
+    auto separateFile = [&](Operation *op, Twine defaultFileName = "") {
+      if (!hasFileName) {
+        if (!defaultFileName.isTriviallyEmpty()) {
+          llvm::sys::path::append(outputPath, defaultFileName);
+        } else {
+          op->emitError("file name unspecified");
+          setErrorReported();
+          llvm::sys::path::append(outputPath, "error.out");
+        }
+      }
+
+      auto destFile = StringAttr::get(context, outputPath);
+      FileInfo &file = outputFiles[destFile];
+      file.entries.push_back({op, replicatedOpList.size()});
+      file.withReplicatedOps = includeReplicated;
+      file.listedInFilelist = listInFilelist;
+      file.svSource = outputPath.size() > 2 && outputPath.ends_with(".sv");
+
+      if (!attr || attr.isDirectory())
+        setOutputFileAttr(op, hw::OutputFileAttr::get(
+                                  destFile, !listInFilelist,
+                                  includeReplicated));
+    };
+
+    auto replicate = [&] { replicatedOpList.push_back(op); };
+    auto toMain = [&] {
+      mainFile.entries.push_back({op, replicatedOpList.size()});
+    };
+    auto registerSymbol = [&](Operation *op) {
+      if (auto name = op->getAttrOfType<StringAttr>(
+              SymbolTable::getSymbolAttrName()))
+        symbolIndex.addDefinition(name, op);
+    };
+
+    TypeSwitch<Operation *>(op)
+        .Case<emit::FileOp, emit::FileListOp>([&](auto file) {
+          if (auto sym = file.getSymNameAttr())
+            fileOpsByName.try_emplace(sym, op);
+          separateFile(op, file.getFileName());
+        })
+        .Case<emit::FragmentOp>([&](auto fragment) {
+          fragmentsByName[fragment.getSymNameAttr()] = fragment;
+        })
+        .Case<hw::HWModuleOp>([&](hw::HWModuleOp mod) {
+          StringAttr modName = mod.getSymNameAttr();
+          registerSymbol(op);
+          addPortSymbols(symbolIndex, modName, op, mod.getPortList());
+          mod.walk([&](Operation *inner) {
+            if (auto sym = inner->getAttrOfType<hw::InnerSymAttr>("inner_sym"))
+              if (StringAttr name = sym.getSymName())
+                symbolIndex.addDefinition(modName, name, inner);
+            if (isa<sv::BindOp>(inner))
+              bindingModules.insert(op);
+          });
+
+          auto it = referencedSymbols.find(modName);
+          if (it != referencedSymbols.end()) {
+            if (it->second.size() > 1 || attr) {
+              op->emitError("modules can be emitted to a single file");
+              setErrorReported();
+            }
+            return;
+          }
+          if (attr || splitModules)
+            separateFile(op, hw::getVerilogModuleNameAttr(op).getValue() +
+                                 ".sv");
+          else
+            toMain();
+        })
+        .Case<sv::InterfaceOp>([&](sv::InterfaceOp intf) {
+          registerSymbol(op);
+          for (Operation &member : *intf.getBodyBlock())
+            if (isa<SymbolOpInterface>(member))
+              registerSymbol(&member);
+          if (attr || splitModules)
+            separateFile(op, intf.getSymName() + ".sv");
+          else
+            toMain();
+        })
+        .Case<sv::SVVerbatimSourceOp>([&](sv::SVVerbatimSourceOp source) {
+          registerSymbol(op);
+          auto file = source.getOutputFile();
+          separateFile(op, file ? file->getFilename().getValue() : "");
+        })
+        .Case<hw::HWModuleExternOp>([&](hw::HWModuleExternOp mod) {
+          registerSymbol(op);
+          addPortSymbols(symbolIndex, mod.getSymNameAttr(), op,
+                         mod.getPortList());
+        })
+        .Case<sv::SVVerbatimModuleOp>([&](sv::SVVerbatimModuleOp mod) {
+          registerSymbol(op);
+          addPortSymbols(symbolIndex, mod.getSymNameAttr(), op,
+                         mod.getPortList());
+        })
+        .Case<sv::VerbatimOp, sv::IfDefOp, sv::MacroDefOp, sv::IncludeOp,
+              sv::FuncDPIImportOp>([&](Operation *) {
+          if (attr)
+            separateFile(op);
+          else
+            replicate();
+        })
+        .Case<sv::FuncOp, hw::TypeScopeOp>([&](Operation *) {
+          registerSymbol(op);
+          if (attr)
+            separateFile(op);
+          else
+            replicate();
+        })
+        .Case<sv::MacroErrorOp>([&](auto) { replicate(); })
+        .Case<sv::BindOp>([&](auto) {
+          if (attr)
+            separateFile(op);
+          else
+            separateFile(op, "bindfile.sv");
+        })
+        .Case<hw::HWGeneratorSchemaOp, hw::HierPathOp, sv::MacroDeclOp>(
+            [&](Operation *) { registerSymbol(op); })
+        .Case<om::ClassLike>([&](om::ClassLike cls) {
+          symbolIndex.addDefinition(cls.getSymNameAttr(), op);
+        })
+        .Case<sv::ReserveNamesOp, om::ConstantOp>([&](Operation *) {})
+        .Default([&](Operation *) {
+          op->emitError("unknown operation (SharedEmitterState::gatherFiles)");
+          setErrorReported();
+        });
+  }
+
+  symbolIndex.freeze();
+}
+
+//===----------------------------------------------------------------------===//
+// Emission lists
+//===----------------------------------------------------------------------===//
+
+void SharedEmitterState::collectOpsForFile(const FileInfo &file,
+                                           std::vector<StringOrOpToEmit> &list,
+                                           bool useHeader) {
+  if (file.svSource && !loweringOptions.omitVersionComment)
+    list.emplace_back(getOrvixVersionComment());
+
+  size_t lastReplicated;
+  if (useHeader && file.withReplicatedOps && !file.headerFile) {
+    list.emplace_back(orvixHeaderInclude);
+    lastReplicated = 0;
+  } else {
+    lastReplicated = file.withReplicatedOps ? replicatedOpList.size() : 0;
+  }
+
+  size_t nextReplicated = 0;
+  llvm::SmallPtrSet<Operation *, 8> emittedFragments;
+  for (const OpFileInfo &entry : file.entries) {
+    for (size_t e = std::min(entry.replicatedBefore, lastReplicated);
+         nextReplicated < e; ++nextReplicated)
+      list.emplace_back(replicatedOpList[nextReplicated]);
+
+    Operation *op = entry.operation;
+    Attribute fragments = op->getDiscardableAttr("emit.fragments");
+    if (!fragments && op->getPropertiesStorageSize())
+      fragments = op->getInherentAttr("emit.fragments").value_or(Attribute());
+    if (auto array = dyn_cast_or_null<ArrayAttr>(fragments)) {
+      for (auto sym : array.getAsRange<FlatSymbolRefAttr>()) {
+        auto it = fragmentsByName.find(sym.getAttr());
+        if (it == fragmentsByName.end()) {
+          setErrorReported();
+          op->emitError("cannot find referenced fragment ") << sym;
+          continue;
+        }
+        if (emittedFragments.insert(it->second).second)
+          list.emplace_back(it->second);
+      }
+    }
+    list.emplace_back(op);
+  }
+
+  for (; nextReplicated < lastReplicated; ++nextReplicated)
+    list.emplace_back(replicatedOpList[nextReplicated]);
+}
+
+void VerilogEmitterState::addVerilogLocToOps(unsigned lineOffset,
+                                             StringAttr fileName) {
+  verilogLocMap.updateIRWithLoc(lineOffset, fileName,
+                                topModule.getContext());
+  verilogLocMap.clear();
+}
+
+/// Emits one operation into a stream of its own state.
+static bool emitOpInto(SharedEmitterState &shared, Operation *op,
+                       llvm::formatted_raw_ostream &os, StringAttr outputName,
+                       OpLocMap &locMap) {
+  VerilogEmitterState state(shared.topModule, shared, shared.loweringOptions,
+                            shared.symbolIndex, shared.nameTable,
+                            shared.fileOpsByName, os, outputName, locMap);
+  emitOperation(state, op);
+  state.pp.eof();
+  return state.hadEmitError;
+}
+
+void SharedEmitterState::emitOps(std::vector<StringOrOpToEmit> &list,
+                                 llvm::formatted_raw_ostream &os,
+                                 StringAttr outputName, bool inParallel) {
+  MLIRContext *context = topModule.getContext();
+
+  if (!inParallel || !context->isMultithreadingEnabled()) {
+    OpLocMap locMap(os);
+    VerilogEmitterState state(topModule, *this, loweringOptions, symbolIndex,
+                              nameTable, fileOpsByName, os, outputName,
+                              locMap);
+    size_t strings = 0;
+    for (StringOrOpToEmit &item : list) {
+      item.verilogLocs.setStream(os);
+      if (Operation *op = item.getOperation()) {
+        emitOperation(state, op);
+        state.pp.eof();
+        state.addVerilogLocToOps(strings, outputName);
+      } else {
+        os << item.getStringData();
+        ++strings;
+      }
+    }
+    if (state.hadEmitError)
+      setErrorReported();
+    return;
+  }
+
+  // Emit every operation into a private buffer; binds and modules holding
+  // binds look at other modules' names and are emitted while stitching.
+  parallelForEach(context, list, [&](StringOrOpToEmit &item) {
+    Operation *op = item.getOperation();
+    if (!op || isa<sv::BindOp>(op) || bindingModules.count(op))
+      return;
+    std::string buffer;
+    llvm::raw_string_ostream sos(buffer);
+    llvm::formatted_raw_ostream fos(sos);
+    item.verilogLocs.setStream(fos);
+    if (emitOpInto(*this, op, fos, outputName, item.verilogLocs))
+      setErrorReported();
+    fos.flush();
+    item.setString(buffer);
+  });
+
+  for (StringOrOpToEmit &item : list) {
+    if (Operation *op = item.getOperation()) {
+      item.verilogLocs.setStream(os);
+      if (emitOpInto(*this, op, os, outputName, item.verilogLocs)) {
+        setErrorReported();
+        item.verilogLocs.updateIRWithLoc(0, outputName, context);
+        return;
+      }
+      item.verilogLocs.updateIRWithLoc(0, outputName, context);
+      continue;
+    }
+    unsigned lineOffset = os.getLine() + 1;
+    os << item.getStringData();
+    item.verilogLocs.updateIRWithLoc(lineOffset, outputName, context);
+  }
+}
+
+//===----------------------------------------------------------------------===//
+// Entry points
+//===----------------------------------------------------------------------===//
+
+/// Prepares every emittable module, in parallel when allowed.
+static LogicalResult prepareAllModules(ModuleOp module) {
+  LoweringOptions options(module);
+  SmallVector<hw::HWEmittableModuleLike, 3> modules;
+  module.walk(
+      [&](hw::HWEmittableModuleLike mod) { modules.push_back(mod); });
+  if (modules.empty())
+    return success();
+
+  MLIRContext *context = module.getContext();
+  if (context->isMultithreadingEnabled() && modules.size() >= 2)
+    return failableParallelForEach(context, modules, [&](auto mod) {
+      return ExportVerilog::prepareHWModule(mod, options);
+    });
+  for (auto mod : modules)
+    if (failed(ExportVerilog::prepareHWModule(mod, options)))
+      return failure();
+  return success();
+}
+
+static LogicalResult exportVerilogImpl(ModuleOp module, llvm::raw_ostream &os) {
+  LoweringOptions options(module);
+  GlobalNameTable globalNames = legalizeGlobalNames(module, options);
+
+  SharedEmitterState emitter(module, options, std::move(globalNames));
+  emitter.gatherFiles(false);
+
+  if (options.emitReplicatedOpsToHeader)
+    module.emitWarning()
+        << "`emitReplicatedOpsToHeader` option is enabled but an header is "
+           "created only at SplitExportVerilog";
+
+  std::vector<StringOrOpToEmit> list;
+  emitter.collectOpsForFile(emitter.mainFile, list);
+  for (auto &it : emitter.outputFiles) {
+    list.emplace_back("\n// ----- 8< ----- FILE \"" + it.first.str() +
+                      "\" ----- 8< -----\n\n");
+    emitter.collectOpsForFile(it.second, list);
+  }
+
+  llvm::formatted_raw_ostream rs(os);
+  emitter.emitOps(list, rs, StringAttr::get(module.getContext(), ""),
+                  /*inParallel=*/true);
+  rs.flush();
+  return failure(emitter.errorReported);
+}
+
+LogicalResult orvix::exportVerilog(ModuleOp module, llvm::raw_ostream &os) {
+  if (failed(prepareAllModules(module)))
+    return failure();
+  return exportVerilogImpl(module, os);
+}
+
+std::unique_ptr<llvm::ToolOutputFile>
+ExportVerilog::createOutputFile(StringRef fileName, StringRef dirname,
+                                SharedEmitterState &emitter) {
+  SmallString<128> outputFilename(dirname);
+  appendPossiblyAbsolutePath(outputFilename, fileName);
+  StringRef outputDir = llvm::sys::path::parent_path(outputFilename);
+
+  std::error_code error = llvm::sys::fs::create_directories(
+      outputDir, /*IgnoreExisting=*/true,
+      llvm::sys::fs::perms::owner_all | llvm::sys::fs::perms::group_all);
+  if (error) {
+    emitter.topModule.emitError("cannot create output directory \"")
+        << outputDir << "\": " << error.message();
+    emitter.setErrorReported();
+    return {};
+  }
+
+  std::string errorMessage;
+  auto output = mlir::openOutputFile(outputFilename, &errorMessage);
+  if (!output) {
+    emitter.topModule.emitError(errorMessage);
+    emitter.setErrorReported();
+  }
+  return output;
+}
+
+static LogicalResult exportSplitVerilogImpl(ModuleOp module,
+                                            StringRef dirname) {
+  LoweringOptions options(module);
+  GlobalNameTable globalNames = legalizeGlobalNames(module, options);
+
+  SharedEmitterState emitter(module, options, std::move(globalNames));
+  emitter.gatherFiles(true);
+
+  if (options.emitReplicatedOpsToHeader) {
+    auto headerName = StringAttr::get(module.getContext(), orvixHeader);
+    if (emitter.outputFiles.count(headerName)) {
+      module.emitError() << "tried to emit a heder to " << orvixHeader
+                         << ", but the file is used as an output too.";
+      return failure();
+    }
+    FileInfo header;
+    header.withReplicatedOps = true;
+    header.listedInFilelist = true;
+    header.headerFile = true;
+    header.svSource = true;
+    emitter.outputFiles.insert({headerName, std::move(header)});
+  }
+
+  auto emitFile = [&](auto &entry) {
+    auto output = createOutputFile(entry.first, dirname, emitter);
+    if (!output)
+      return;
+    std::vector<StringOrOpToEmit> list;
+    emitter.collectOpsForFile(entry.second, list,
+                              options.emitReplicatedOpsToHeader);
+    SmallString<128> fullPath(dirname);
+    appendPossiblyAbsolutePath(fullPath, entry.first.getValue());
+    llvm::formatted_raw_ostream rs(output->os());
+    emitter.emitOps(list, rs, StringAttr::get(module.getContext(), fullPath),
+                    /*inParallel=*/false);
+    rs.flush();
+    output->keep();
+  };
+
+  MLIRContext *context = module.getContext();
+  auto &files = emitter.outputFiles;
+  parallelForEach(context, files.begin(), files.end(), emitFile);
+
+  SmallString<128> filelistPath(dirname);
+  llvm::sys::path::append(filelistPath, "filelist.f");
+  std::string errorMessage;
+  auto output = mlir::openOutputFile(filelistPath, &errorMessage);
+  if (!output) {
+    module.emitError(errorMessage);
+    return failure();
+  }
+  for (auto &it : files)
+    if (it.second.listedInFilelist)
+      output->os() << it.first.getValue() << "\n";
+  output->keep();
+
+  return failure(emitter.errorReported);
+}
+
+LogicalResult orvix::exportSplitVerilog(ModuleOp module, StringRef dirname) {
+  if (failed(prepareAllModules(module)))
+    return failure();
+  return exportSplitVerilogImpl(module, dirname);
+}
+
+//===----------------------------------------------------------------------===//
+// Passes
+//===----------------------------------------------------------------------===//
+
+namespace orvix {
+#define GEN_PASS_DEF_EXPORTVERILOG
+#define GEN_PASS_DEF_EXPORTSPLITVERILOG
+#include "orvix/ExportVerilog/Passes.h.inc"
+} // namespace orvix
+
+namespace {
+struct ExportVerilogPass
+    : public orvix::impl::ExportVerilogBase<ExportVerilogPass> {
+  ExportVerilogPass(llvm::raw_ostream &os) : os(os) {}
+
+  void runOnOperation() override {
+    ModuleOp module = getOperation();
+    OpPassManager preparePM("builtin.module", OpPassManager::Nesting::Explicit);
+    preparePM.addPass(createLegalizeAnonEnums());
+    preparePM.nestAny().addPass(createPrepareForEmission());
+    if (failed(runPipeline(preparePM, module)))
+      return signalPassFailure();
+    if (failed(exportVerilogImpl(module, os)))
+      return signalPassFailure();
+  }
+
+private:
+  llvm::raw_ostream &os;
+};
+
+struct ExportVerilogStreamOwnedPass : public ExportVerilogPass {
+  ExportVerilogStreamOwnedPass(std::unique_ptr<llvm::raw_ostream> os)
+      : ExportVerilogPass(*os), owned(std::move(os)) {}
+
+private:
+  std::unique_ptr<llvm::raw_ostream> owned;
+};
+
+struct ExportSplitVerilogPass
+    : public orvix::impl::ExportSplitVerilogBase<ExportSplitVerilogPass> {
+  ExportSplitVerilogPass() = default;
+  ExportSplitVerilogPass(StringRef directory) {
+    directoryName = directory.str();
+  }
+
+  void runOnOperation() override {
+    ModuleOp module = getOperation();
+    OpPassManager preparePM("builtin.module", OpPassManager::Nesting::Explicit);
+    preparePM.nest<hw::HWModuleOp>().addPass(createPrepareForEmission());
+    if (failed(runPipeline(preparePM, module)))
+      return signalPassFailure();
+    if (failed(exportSplitVerilogImpl(module, directoryName)))
+      return signalPassFailure();
+  }
+};
+} // namespace
+
+std::unique_ptr<Pass>
+orvix::createExportVerilogPass(std::unique_ptr<llvm::raw_ostream> os) {
+  return std::make_unique<ExportVerilogStreamOwnedPass>(std::move(os));
+}
+
+std::unique_ptr<Pass> orvix::createExportVerilogPass(llvm::raw_ostream &os) {
+  return std::make_unique<ExportVerilogPass>(os);
+}
+
+std::unique_ptr<Pass> orvix::createExportVerilogPass() {
+  return createExportVerilogPass(llvm::outs());
+}
+
+std::unique_ptr<Pass>
+orvix::createExportSplitVerilogPass(StringRef directory) {
+  return std::make_unique<ExportSplitVerilogPass>(directory);
+}
+
+namespace orvix {
+#define GEN_PASS_REGISTRATION
+#include "orvix/ExportVerilog/Passes.h.inc"
+} // namespace orvix
+
+void orvix::registerExportVerilogPasses() { registerORVIXExportVerilogPasses(); }

@@ -1,0 +1,538 @@
+//===- ExportVerilogInternals.h - Shared types of the exporter --*- C++ -*-===//
+//
+// Types shared by the files of the SystemVerilog exporter: per-export and
+// per-stream state, output-file records, emission-list items, name tables,
+// precedence and sign scales, and the emitter classes that print top-level
+// operations, module shells, types and ports.
+//
+//===----------------------------------------------------------------------===//
+#ifndef ORVIX_LIB_EXPORTVERILOG_EXPORTVERILOGINTERNALS_H
+#define ORVIX_LIB_EXPORTVERILOG_EXPORTVERILOGINTERNALS_H
+
+#include "orvix/Dialect/Comb/CombOps.h"
+#include "orvix/Dialect/Emit/EmitOps.h"
+#include "orvix/Dialect/HW/HWAttributes.h"
+#include "orvix/Dialect/HW/HWOps.h"
+#include "orvix/Dialect/HW/HWSymCache.h"
+#include "orvix/Dialect/HW/HWTypes.h"
+#include "orvix/Dialect/SV/SVOps.h"
+#include "orvix/ExportVerilog/ExportVerilog.h"
+#include "orvix/Support/LoweringOptions.h"
+#include "orvix/Support/PrettyPrinter.h"
+#include "orvix/Support/PrettyPrinterHelpers.h"
+
+#include "mlir/IR/BuiltinOps.h"
+#include "mlir/IR/Location.h"
+#include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/DenseSet.h"
+#include "llvm/ADT/MapVector.h"
+#include "llvm/ADT/PointerIntPair.h"
+#include "llvm/ADT/SmallPtrSet.h"
+#include "llvm/ADT/StringMap.h"
+#include "llvm/Support/FormattedStream.h"
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+namespace llvm {
+class ToolOutputFile;
+} // namespace llvm
+
+namespace orvix {
+namespace ExportVerilog {
+
+//===----------------------------------------------------------------------===//
+// Precedence and sign scales
+//===----------------------------------------------------------------------===//
+
+/// Verilog operator precedence; a smaller value binds tighter.
+enum VerilogPrecedence {
+  Primary = 0,
+  Parenthesized = 1,
+  UnaryOps = 2,
+  MultiplicativeOps = 3,
+  AdditiveOps = 4,
+  ShiftOps = 5,
+  RelationalOps = 6,
+  EqualityOps = 7,
+  BitwiseAnd = 8,
+  BitwiseXor = 9,
+  BitwiseOr = 10,
+  LogicalOps = 11,
+  Ternary = 12,
+  Loosest = 13,
+};
+
+/// The signedness of emitted expression text.
+enum SubExprSign { Signed = 0, Unsigned = 1 };
+
+/// What the user of a subexpression needs of its sign.
+enum SubExprSignRequirement { AnySign = 0, MustBeSigned = 1, MustBeUnsigned = 2 };
+
+/// The precedence of the outermost operator of emitted text, and its sign.
+struct SubExprResult {
+  VerilogPrecedence precedence;
+  SubExprSign sign;
+  SubExprResult(VerilogPrecedence precedence, SubExprSign sign)
+      : precedence(precedence), sign(sign) {}
+};
+
+//===----------------------------------------------------------------------===//
+// Names
+//===----------------------------------------------------------------------===//
+
+/// Hands out legal, unique names within one scope.
+class NameCollisionResolver {
+public:
+  explicit NameCollisionResolver(const LoweringOptions &options)
+      : options(options) {}
+
+  /// A legal name not yet taken in this scope, recorded as taken. The text
+  /// is owned by the resolver.
+  llvm::StringRef getLegalName(llvm::StringRef name);
+
+  /// Marks `name` as taken without changing it.
+  void reserveName(llvm::StringRef name) { takenNames.try_emplace(name, 0); }
+
+private:
+  const LoweringOptions &options;
+  llvm::StringMap<uint64_t> takenNames;
+};
+
+/// The result of global name legalization, consulted by the emitters.
+class GlobalNameTable {
+public:
+  GlobalNameTable() = default;
+  GlobalNameTable(GlobalNameTable &&) = default;
+  GlobalNameTable &operator=(GlobalNameTable &&) = default;
+
+  /// Reserves every name reserved by the design in `resolver`.
+  void addReservedNames(NameCollisionResolver &resolver) const;
+
+  /// The Verilog name of parameter `paramName` of `module`.
+  mlir::StringAttr lookupParameterName(mlir::Operation *module,
+                                       mlir::StringAttr paramName) const {
+    auto it = paramNameOverrides.find({module, paramName});
+    return it != paramNameOverrides.end() ? it->second : paramName;
+  }
+
+  /// The prefix of the constants of a typedef'd enum, or null.
+  mlir::StringAttr lookupEnumPrefix(mlir::Type alias) const {
+    return enumConstantPrefixes.lookup(alias);
+  }
+
+  llvm::DenseMap<std::pair<mlir::Operation *, mlir::Attribute>,
+                 mlir::StringAttr>
+      paramNameOverrides;
+  llvm::DenseMap<mlir::Type, mlir::StringAttr> enumConstantPrefixes;
+  llvm::DenseSet<mlir::StringAttr> designReservedNames;
+};
+
+/// Renames struct fields and forms enum-constant names while one module is
+/// printed.
+class FieldNameResolver {
+public:
+  FieldNameResolver(const GlobalNameTable &globalNames,
+                    const LoweringOptions &options)
+      : globalNames(globalNames), options(options) {}
+
+  mlir::StringAttr getRenamedFieldName(mlir::StringAttr fieldName);
+  void setRenamedFieldName(mlir::StringAttr fieldName,
+                           mlir::StringAttr newFieldName);
+  std::string getEnumFieldName(hw::EnumFieldAttr attr);
+
+private:
+  llvm::DenseMap<mlir::StringAttr, mlir::StringAttr> fieldNameMap;
+  llvm::StringMap<uint64_t> takenFieldNames;
+  const GlobalNameTable &globalNames;
+  const LoweringOptions &options;
+};
+
+/// Legalizes module, interface and parameter names, runs module-local name
+/// legalization on every emittable module, and gathers enum prefixes.
+GlobalNameTable legalizeGlobalNames(mlir::ModuleOp topLevel,
+                                    const LoweringOptions &options);
+
+//===----------------------------------------------------------------------===//
+// Preparation
+//===----------------------------------------------------------------------===//
+
+/// Rewrites a module body so that every operation has a Verilog form.
+mlir::LogicalResult legalizeHWModule(mlir::Block &block,
+                                     const LoweringOptions &options);
+
+/// Spills and sinks expressions so that the output reads well.
+void prettifyAfterLegalization(mlir::Block &block,
+                               const LoweringOptions &options);
+
+//===----------------------------------------------------------------------===//
+// Type helpers
+//===----------------------------------------------------------------------===//
+
+/// Whether two types have the same packed dimensions. Errors (types without
+/// a Verilog form) are reported at `loc`.
+bool haveMatchingDims(mlir::Type a, mlir::Type b, mlir::Location loc);
+
+//===----------------------------------------------------------------------===//
+// Output locations
+//===----------------------------------------------------------------------===//
+
+/// Output line/column ranges of emitted operations, written back into their
+/// locations when the text has been placed.
+class OpLocMap {
+public:
+  struct LocationRange {
+    using Position = std::pair<unsigned, unsigned>;
+    Position begin;
+    Position end = {~0u, ~0u};
+  };
+
+  OpLocMap() = default;
+  explicit OpLocMap(llvm::formatted_raw_ostream &os) : fStream(&os) {}
+
+  void setStream(llvm::formatted_raw_ostream &os) { fStream = &os; }
+
+  /// Starts a new range of `op` at the stream's current position.
+  void addBeginLoc(mlir::Operation *op);
+  /// Ends the last range of `op` at the stream's current position.
+  void addEndLoc(mlir::Operation *op);
+
+  /// Called by the printer's listener when it writes a callback token.
+  void operator()(std::pair<mlir::Operation *, bool> mark) {
+    if (mark.second)
+      addBeginLoc(mark.first);
+    else
+      addEndLoc(mark.first);
+  }
+
+  /// Writes every recorded range into its operation's location.
+  void updateIRWithLoc(unsigned lineOffset, mlir::StringAttr fileName,
+                       mlir::MLIRContext *context);
+
+  void clear() { map.clear(); }
+  bool empty() const { return map.empty(); }
+
+private:
+  LocationRange::Position currentPosition();
+
+  llvm::DenseMap<mlir::Operation *, llvm::SmallVector<LocationRange, 2>> map;
+  llvm::formatted_raw_ostream *fStream = nullptr;
+  mlir::StringAttr verilogLineAttr, metadataAttr;
+};
+
+using LocMark = std::pair<mlir::Operation *, bool>;
+using CallbackListener = pretty::PrintEventAndStorageListener<OpLocMap, LocMark>;
+
+//===----------------------------------------------------------------------===//
+// Output files
+//===----------------------------------------------------------------------===//
+
+/// One operation placed in a file, and how many replicated operations stood
+/// before it in the top module.
+struct OpFileInfo {
+  mlir::Operation *operation = nullptr;
+  size_t replicatedBefore = 0;
+};
+
+/// The operations and flags of one output file.
+struct FileInfo {
+  llvm::SmallVector<OpFileInfo, 1> entries;
+  bool withReplicatedOps = true;
+  bool listedInFilelist = true;
+  bool headerFile = false;
+  bool svSource = true;
+};
+
+/// One item of an emission list: text, or an operation still to emit.
+class StringOrOpToEmit {
+public:
+  explicit StringOrOpToEmit(mlir::Operation *op) : pointerData(op, false) {}
+  explicit StringOrOpToEmit(emit::FragmentOp op)
+      : StringOrOpToEmit(op.getOperation()) {}
+  explicit StringOrOpToEmit(llvm::StringRef string) { setString(string); }
+  explicit StringOrOpToEmit(const std::string &string) {
+    setString(string);
+  }
+  explicit StringOrOpToEmit(const char *string) {
+    setString(llvm::StringRef(string));
+  }
+  StringOrOpToEmit(StringOrOpToEmit &&other)
+      : verilogLocs(std::move(other.verilogLocs)),
+        pointerData(other.pointerData), length(other.length) {
+    other.pointerData = {nullptr, false};
+  }
+  StringOrOpToEmit &operator=(StringOrOpToEmit &&other) {
+    if (this != &other) {
+      freeString();
+      verilogLocs = std::move(other.verilogLocs);
+      pointerData = other.pointerData;
+      length = other.length;
+      other.pointerData = {nullptr, false};
+    }
+    return *this;
+  }
+  StringOrOpToEmit(const StringOrOpToEmit &) = delete;
+  StringOrOpToEmit &operator=(const StringOrOpToEmit &) = delete;
+  ~StringOrOpToEmit() { freeString(); }
+
+  /// The operation, or null for text.
+  mlir::Operation *getOperation() const {
+    return pointerData.getInt() ? nullptr
+                                : static_cast<mlir::Operation *>(
+                                      pointerData.getPointer());
+  }
+
+  /// The text, or empty for an operation.
+  llvm::StringRef getStringData() const {
+    if (!pointerData.getInt())
+      return {};
+    return llvm::StringRef(static_cast<const char *>(pointerData.getPointer()),
+                           length);
+  }
+
+  /// Replaces the operation (or text) by a copy of `string`.
+  void setString(llvm::StringRef string) {
+    freeString();
+    char *data = static_cast<char *>(malloc(string.size() + 1));
+    memcpy(data, string.data(), string.size());
+    data[string.size()] = 0;
+    pointerData = {data, true};
+    length = string.size();
+  }
+
+  OpLocMap verilogLocs;
+
+private:
+  void freeString() {
+    if (pointerData.getInt() && pointerData.getPointer())
+      free(pointerData.getPointer());
+  }
+
+  llvm::PointerIntPair<void *, 1, bool> pointerData;
+  size_t length = ~size_t(0);
+};
+
+/// State shared by every stream of one export.
+struct SharedEmitterState {
+  SharedEmitterState(mlir::ModuleOp topModule, const LoweringOptions &options,
+                     GlobalNameTable nameTable)
+      : topModule(topModule), loweringOptions(options),
+        nameTable(std::move(nameTable)) {}
+
+  /// Assigns every top-level operation to an output and fills the symbol
+  /// cache and the emit-dialect tables.
+  void gatherFiles(bool splitModules);
+
+  /// Appends the emission items of `file` to `list`.
+  void collectOpsForFile(const FileInfo &file,
+                         std::vector<StringOrOpToEmit> &list,
+                         bool useHeader = false);
+
+  /// Prints `list` into `os`, in parallel when asked and allowed.
+  void emitOps(std::vector<StringOrOpToEmit> &list,
+               llvm::formatted_raw_ostream &os, mlir::StringAttr outputName,
+               bool inParallel);
+
+  /// Records that an error was reported.
+  void setErrorReported() { errorReported.exchange(true); }
+
+  mlir::ModuleOp topModule;
+  FileInfo mainFile;
+  llvm::MapVector<mlir::StringAttr, FileInfo> outputFiles;
+  std::vector<mlir::Operation *> replicatedOpList;
+  std::atomic<bool> errorReported{false};
+  hw::HWSymbolCache symbolIndex;
+  const LoweringOptions &loweringOptions;
+  llvm::SmallPtrSet<mlir::Operation *, 8> bindingModules;
+  GlobalNameTable nameTable;
+  llvm::DenseMap<mlir::StringAttr, mlir::Operation *> fileOpsByName;
+  llvm::DenseMap<mlir::StringAttr, emit::FragmentOp> fragmentsByName;
+};
+
+//===----------------------------------------------------------------------===//
+// Per-stream state and emitters
+//===----------------------------------------------------------------------===//
+
+/// The state of one output stream.
+class VerilogEmitterState {
+public:
+  VerilogEmitterState(mlir::ModuleOp topModule, SharedEmitterState &shared,
+                      const LoweringOptions &options,
+                      const hw::HWSymbolCache &symbolCache,
+                      const GlobalNameTable &globalNames,
+                      const llvm::DenseMap<mlir::StringAttr, mlir::Operation *>
+                          &fileMapping,
+                      llvm::formatted_raw_ostream &os,
+                      mlir::StringAttr fileName, OpLocMap &verilogLocMap)
+      : topModule(topModule), shared(shared), options(options),
+        symbolCache(symbolCache), globalNames(globalNames),
+        fileMapping(fileMapping), os(os), fileName(fileName),
+        verilogLocMap(verilogLocMap),
+        saver(verilogLocMap),
+        pp(os, options.lineWidthLimit,
+           std::max(8191u, options.lineWidthLimit), /*currentColumn=*/0,
+           &saver) {}
+
+  /// Writes the recorded output locations into the IR and forgets them.
+  void addVerilogLocToOps(unsigned lineOffset, mlir::StringAttr fileName);
+
+  mlir::ModuleOp topModule;
+  SharedEmitterState &shared;
+  const LoweringOptions &options;
+  const hw::HWSymbolCache &symbolCache;
+  const GlobalNameTable &globalNames;
+  const llvm::DenseMap<mlir::StringAttr, mlir::Operation *> &fileMapping;
+  llvm::formatted_raw_ostream &os;
+  mlir::StringAttr fileName;
+  bool hadEmitError = false;
+  bool newlinePending = false;
+  OpLocMap &verilogLocMap;
+  CallbackListener saver;
+  pretty::PrettyPrinter pp;
+};
+
+using EmitterTokenStream =
+    pretty::TokenStreamWithCallback<OpLocMap, LocMark, pretty::PrettyPrinter>;
+
+/// Base of every emitter: the stream state and a token stream over its
+/// printer.
+class EmitterBase {
+public:
+  explicit EmitterBase(VerilogEmitterState &state)
+      : state(state),
+        ps(state.pp, state.saver, state.options.trackOutputLocations) {}
+
+  mlir::InFlightDiagnostic emitError(mlir::Operation *op,
+                                     const llvm::Twine &message) {
+    state.hadEmitError = true;
+    return op->emitError(message);
+  }
+  mlir::InFlightDiagnostic emitOpError(mlir::Operation *op,
+                                       const llvm::Twine &message) {
+    state.hadEmitError = true;
+    return op->emitOpError(message);
+  }
+
+  /// Pushes a line break if one is owed.
+  void emitPendingNewlineIfNeeded() {
+    if (state.newlinePending) {
+      ps << pretty::PP::forcedNewline;
+      state.newlinePending = false;
+    }
+  }
+  void setPendingNewline() { state.newlinePending = true; }
+
+  /// Prints `comment` as "// " lines wrapped at the line limit.
+  void emitComment(mlir::StringAttr comment);
+
+  /// A trailing location comment for `loc`.
+  void emitLocationInfo(mlir::Location loc);
+  /// A trailing location comment for `ops`, then the pending line break.
+  void emitLocationInfoAndNewLine(
+      const llvm::SmallPtrSetImpl<mlir::Operation *> &ops);
+
+  /// Location marks around an operation's text (when tracking is on).
+  void startLocationMark(mlir::Operation *op);
+  void endLocationMark(mlir::Operation *op);
+
+  VerilogEmitterState &state;
+  EmitterTokenStream ps;
+};
+
+/// The text of a set of source locations, in a given style.
+class LocationEmitter {
+public:
+  LocationEmitter(LoweringOptions::LocationInfoStyle style,
+                  mlir::Location loc);
+  LocationEmitter(LoweringOptions::LocationInfoStyle style,
+                  const llvm::SmallPtrSetImpl<mlir::Operation *> &ops);
+
+  llvm::StringRef strref() const { return output; }
+
+  static void
+  emitLocationSetInfo(llvm::raw_string_ostream &os,
+                      LoweringOptions::LocationInfoStyle style,
+                      const llvm::SmallPtrSetImpl<mlir::Attribute> &locations);
+
+private:
+  std::string output;
+};
+
+/// Prints one top-level operation: modules, and the shells other emitters
+/// fill in.
+class ModuleEmitter : public EmitterBase {
+public:
+  explicit ModuleEmitter(VerilogEmitterState &state);
+  ~ModuleEmitter();
+
+  void emitHWModule(hw::HWModuleOp module);
+  void emitHWGeneratedModule(hw::HWModuleGeneratedOp module);
+  void emitParameters(mlir::Operation *module, mlir::ArrayAttr params);
+  void emitPortList(mlir::Operation *op, const hw::ModulePortInfo &ports,
+                    bool twoStateTypes);
+
+  /// Prints a parameter value as a constant expression.
+  SubExprResult
+  printParamValue(mlir::Attribute value, llvm::raw_ostream &os,
+                  VerilogPrecedence parenthesizeIfLooserThan,
+                  llvm::function_ref<mlir::InFlightDiagnostic()> emitError);
+
+  /// The packed part of `type` into `os`; false when nothing was printed.
+  bool printPackedType(mlir::Type type, llvm::raw_ostream &os,
+                       mlir::Location loc, mlir::Type optionalAliasType = {},
+                       bool implicitIntType = true, bool singleBitDefaultType = true,
+                       bool emitAsTwoStateType = false);
+  /// The unpacked part of `type` (dimensions after the name) into `os`.
+  void printUnpackedTypePostfix(mlir::Type type, llvm::raw_ostream &os);
+  /// The packed dimensions of `type`.
+  void emitTypeDims(mlir::Type type, mlir::Location loc, llvm::raw_ostream &os);
+
+  /// Statement-level emission of a top-level operation (interfaces, macros,
+  /// verbatim text...), through a statement emitter.
+  void emitStatementOp(mlir::Operation *op);
+  /// Bind statements and functions at the top level.
+  void emitBind(sv::BindOp op);
+  void emitFunc(sv::FuncOp op);
+
+  mlir::Operation *moduleBeingEmitted = nullptr;
+  llvm::SmallPtrSet<mlir::Operation *, 16> declsWithInlinedInit;
+  FieldNameResolver structFieldNames;
+  llvm::SmallPtrSet<mlir::Operation *, 16> foldedAssignments;
+};
+
+/// Prints the body block of a module as statements.
+void emitModuleBody(ModuleEmitter &emitter, mlir::Block &block);
+
+/// Prints a list of SV attributes: "(* a, b = 1 *) /* c */".
+void emitSVAttributesImpl(EmitterTokenStream &ps, mlir::ArrayAttr attrs,
+                          bool mayBreak);
+
+/// Prints the bodies of emit-dialect files, fragments and file lists.
+class FileEmitter : public EmitterBase {
+public:
+  explicit FileEmitter(VerilogEmitterState &state) : EmitterBase(state) {}
+
+  void emit(mlir::Block *block);
+  void emit(emit::FileListOp op);
+
+private:
+  void emitOp(emit::RefOp op);
+  void emitOp(emit::VerbatimOp op);
+};
+
+/// Strips inout, unpacked array and open array wrappers.
+mlir::Type stripUnpackedTypes(mlir::Type type);
+
+/// Emits one top-level operation into the state's stream.
+void emitOperation(VerilogEmitterState &state, mlir::Operation *op);
+
+/// Opens an output file of a split export (creating its directories).
+std::unique_ptr<llvm::ToolOutputFile>
+createOutputFile(llvm::StringRef fileName, llvm::StringRef dirname,
+                 SharedEmitterState &emitter);
+
+} // namespace ExportVerilog
+} // namespace orvix
+
+#endif // ORVIX_LIB_EXPORTVERILOG_EXPORTVERILOGINTERNALS_H

@@ -1,0 +1,164 @@
+//===- LegalizeAnonEnums.cpp - Typedefs for anonymous enums ---------------===//
+//
+// An enum type used without a type alias has no name the output could refer
+// to. This pass declares each such type once in a type scope "Enums" and
+// replaces every use, however deeply nested, by an alias to it.
+//
+//===----------------------------------------------------------------------===//
+
+#include "ExportVerilogInternals.h"
+
+#include "mlir/IR/Builders.h"
+#include "llvm/ADT/TypeSwitch.h"
+
+using namespace mlir;
+using namespace orvix;
+
+namespace orvix {
+#define GEN_PASS_DEF_LEGALIZEANONENUMS
+#include "orvix/ExportVerilog/Passes.h.inc"
+} // namespace orvix
+
+namespace {
+struct LegalizeAnonEnums
+    : public orvix::impl::LegalizeAnonEnumsBase<LegalizeAnonEnums> {
+  /// The replacement of `type`, or null when nothing changes.
+  Type processType(Type type);
+
+  void runOnOperation() override;
+
+private:
+  hw::TypeAliasType getEnumTypeDecl(hw::EnumType type);
+
+  unsigned enumCount = 0;
+  hw::TypeScopeOp typeScope;
+  DenseMap<Type, hw::TypeAliasType> enumCache;
+};
+} // namespace
+
+hw::TypeAliasType LegalizeAnonEnums::getEnumTypeDecl(hw::EnumType type) {
+  auto it = enumCache.find(type);
+  if (it != enumCache.end())
+    return it->second;
+
+  ModuleOp module = getOperation();
+  MLIRContext *ctx = module.getContext();
+  if (!typeScope) {
+    OpBuilder builder = OpBuilder::atBlockBegin(module.getBody());
+    typeScope = hw::TypeScopeOp::create(builder, module.getLoc(), "Enums");
+    typeScope.getBodyRegion().push_back(new Block());
+    SymbolTable(module).insert(typeScope);
+  }
+
+  OpBuilder builder = OpBuilder::atBlockEnd(typeScope.getBodyBlock());
+  std::string name = "enum" + std::to_string(enumCount++);
+  auto typedecl = hw::TypedeclOp::create(builder, UnknownLoc::get(ctx), name,
+                                         type, /*verilogName=*/StringAttr());
+  auto ref = SymbolRefAttr::get(typeScope.getSymNameAttr(),
+                                {FlatSymbolRefAttr::get(typedecl)});
+  auto alias = hw::TypeAliasType::get(ref, type);
+  enumCache[type] = alias;
+  return alias;
+}
+
+Type LegalizeAnonEnums::processType(Type type) {
+  auto processList = [&](auto types, SmallVectorImpl<Type> &out) {
+    bool changed = false;
+    for (Type element : types) {
+      Type newType = processType(element);
+      changed |= bool(newType);
+      out.push_back(newType ? newType : element);
+    }
+    return changed;
+  };
+
+  return TypeSwitch<Type, Type>(type)
+      .Case<hw::StructType>([&](hw::StructType structType) -> Type {
+        SmallVector<hw::detail::FieldInfo> fields;
+        bool changed = false;
+        for (auto field : structType.getElements()) {
+          Type newType = processType(field.type);
+          changed |= bool(newType);
+          fields.push_back({field.name, newType ? newType : field.type});
+        }
+        return changed ? hw::StructType::get(type.getContext(), fields)
+                       : Type();
+      })
+      .Case<hw::ArrayType>([&](hw::ArrayType array) -> Type {
+        if (Type element = processType(array.getElementType()))
+          return hw::ArrayType::get(type.getContext(), element,
+                                    array.getSizeAttr());
+        return {};
+      })
+      .Case<hw::UnionType>([&](hw::UnionType unionType) -> Type {
+        SmallVector<hw::detail::OffsetFieldInfo> fields;
+        bool changed = false;
+        for (auto field : unionType.getElements()) {
+          Type newType = processType(field.type);
+          changed |= bool(newType);
+          fields.push_back(
+              {field.name, newType ? newType : field.type, field.offset});
+        }
+        return changed ? hw::UnionType::get(type.getContext(), fields)
+                       : Type();
+      })
+      .Case<hw::TypeAliasType>([&](hw::TypeAliasType alias) -> Type {
+        if (isa<hw::EnumType>(alias.getInnerType()))
+          return {};
+        return processType(alias.getInnerType());
+      })
+      .Case<hw::InOutType>([&](hw::InOutType inout) -> Type {
+        if (Type element = processType(inout.getElementType()))
+          return hw::InOutType::get(element);
+        return {};
+      })
+      .Case<hw::EnumType>(
+          [&](hw::EnumType enumType) -> Type { return getEnumTypeDecl(enumType); })
+      .Case<FunctionType>([&](FunctionType func) -> Type {
+        SmallVector<Type> inputs, results;
+        bool changed = processList(func.getInputs(), inputs);
+        changed |= processList(func.getResults(), results);
+        return changed ? FunctionType::get(type.getContext(), inputs, results)
+                       : Type();
+      })
+      .Case<hw::ModuleType>([&](hw::ModuleType moduleType) -> Type {
+        SmallVector<hw::ModulePort> ports(moduleType.getPorts());
+        bool changed = false;
+        for (hw::ModulePort &port : ports)
+          if (Type newType = processType(port.type)) {
+            port.type = newType;
+            changed = true;
+          }
+        return changed ? hw::ModuleType::get(type.getContext(), ports) : Type();
+      })
+      .Default([](Type) { return Type(); });
+}
+
+void LegalizeAnonEnums::runOnOperation() {
+  enumCount = 0;
+  typeScope = {};
+  getOperation().walk([&](Operation *op) {
+    if (auto constant = dyn_cast<hw::EnumConstantOp>(op)) {
+      hw::EnumFieldAttr field = constant.getField();
+      if (Type newType = processType(field.getType().getValue()))
+        constant.setFieldAttr(
+            hw::EnumFieldAttr::get(op->getLoc(), field.getField(), newType));
+    }
+    if (auto module = dyn_cast<hw::HWModuleLike>(op))
+      if (Type newType = processType(module.getHWModuleType()))
+        module.setHWModuleType(cast<hw::ModuleType>(newType));
+    for (Value result : op->getResults())
+      if (Type newType = processType(result.getType()))
+        result.setType(newType);
+    for (Region &region : op->getRegions())
+      for (Block &block : region)
+        for (BlockArgument arg : block.getArguments())
+          if (Type newType = processType(arg.getType()))
+            arg.setType(newType);
+  });
+  enumCache.clear();
+}
+
+std::unique_ptr<Pass> orvix::createLegalizeAnonEnums() {
+  return std::make_unique<LegalizeAnonEnums>();
+}

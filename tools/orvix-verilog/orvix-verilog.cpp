@@ -1,0 +1,174 @@
+//===- orvix-verilog.cpp - Export MLIR designs as SystemVerilog -----------===//
+//
+// Reads a .mlir file of hardware dialects and writes SystemVerilog, either to
+// one stream (standard output or -o FILE) or, with --split-dir, to a directory
+// of files with a file list.
+//
+//===----------------------------------------------------------------------===//
+
+#include "orvix/ExportVerilog/ExportVerilog.h"
+#include "orvix/InitAllDialects.h"
+#include "orvix/Support/LoweringOptions.h"
+#include "orvix/Support/Version.h"
+
+#include "mlir/IR/AsmState.h"
+#include "mlir/IR/BuiltinOps.h"
+#include "mlir/IR/Diagnostics.h"
+#include "mlir/IR/MLIRContext.h"
+#include "mlir/Parser/Parser.h"
+#include "mlir/Pass/PassManager.h"
+#include "mlir/Support/FileUtilities.h"
+#include "mlir/Support/Timing.h"
+#include "mlir/Support/ToolUtilities.h"
+#include "llvm/Support/CommandLine.h"
+#include "llvm/Support/InitLLVM.h"
+#include "llvm/Support/SourceMgr.h"
+#include "llvm/Support/ToolOutputFile.h"
+#include "llvm/Support/raw_ostream.h"
+
+#include <atomic>
+
+using namespace mlir;
+using namespace orvix;
+
+static llvm::cl::OptionCategory exportCategory("orvix-verilog options");
+
+static llvm::cl::opt<std::string>
+    inputFilename(llvm::cl::Positional, llvm::cl::desc("<input .mlir file>"),
+                  llvm::cl::init("-"), llvm::cl::cat(exportCategory));
+
+static llvm::cl::opt<std::string>
+    outputFilename("o", llvm::cl::desc("Write the SystemVerilog to this file"),
+                   llvm::cl::value_desc("file"), llvm::cl::init("-"),
+                   llvm::cl::cat(exportCategory));
+
+static llvm::cl::opt<std::string> splitDirectory(
+    "split-dir",
+    llvm::cl::desc("Write one file per module into this directory, with a "
+                   "filelist.f"),
+    llvm::cl::value_desc("dir"), llvm::cl::cat(exportCategory));
+
+static llvm::cl::opt<std::string> loweringOptionsText(
+    "lowering-options",
+    llvm::cl::desc("Lowering options, applied over those stored on the "
+                   "module (comma-separated, e.g. "
+                   "'lineWidthLimit=100,forceBeginEnd')"),
+    llvm::cl::value_desc("options"), llvm::cl::cat(exportCategory));
+
+static llvm::cl::opt<bool> verifyDiagnostics(
+    "verify-diagnostics",
+    llvm::cl::desc("Check that the diagnostics match the expected-* comments "
+                   "of the input (for tests)"),
+    llvm::cl::init(false), llvm::cl::cat(exportCategory));
+
+namespace {
+/// Counts error diagnostics so that the exit code reflects every error
+/// reported, including those of steps that still returned success.
+struct ErrorCounter {
+  std::atomic<unsigned> errors{0};
+  void install(MLIRContext &ctx) {
+    ctx.getDiagEngine().registerHandler([this](Diagnostic &diag) {
+      if (diag.getSeverity() == DiagnosticSeverity::Error)
+        ++errors;
+      return failure(); // Let the next handler print it.
+    });
+  }
+};
+} // namespace
+
+static LogicalResult applyCommandLineOptions(ModuleOp module) {
+  if (loweringOptionsText.getNumOccurrences() == 0)
+    return success();
+  bool bad = false;
+  LoweringOptions options(module);
+  options.parse(loweringOptionsText, [&](llvm::Twine message) {
+    module.emitError("--lowering-options: ") << message;
+    bad = true;
+  });
+  if (bad)
+    return failure();
+  options.setAsAttribute(module);
+  return success();
+}
+
+static LogicalResult runExport(ModuleOp module, TimingScope &rootTiming) {
+  PassManager pm(module.getContext());
+  if (failed(applyPassManagerCLOptions(pm)))
+    return failure();
+  pm.enableTiming(rootTiming);
+
+  if (!splitDirectory.empty()) {
+    pm.addPass(createExportSplitVerilogPass(splitDirectory));
+    return pm.run(module);
+  }
+
+  std::string errorMessage;
+  auto output = openOutputFile(outputFilename, &errorMessage);
+  if (!output) {
+    module.emitError("cannot open output file: ") << errorMessage;
+    return failure();
+  }
+  pm.addPass(createExportVerilogPass(output->os()));
+  LogicalResult result = pm.run(module);
+  // The text is written whether or not an error was reported; the exit code
+  // tells the caller whether it can be trusted.
+  output->keep();
+  return result;
+}
+
+int main(int argc, char **argv) {
+  llvm::InitLLVM initLLVM(argc, argv);
+
+  registerAsmPrinterCLOptions();
+  registerMLIRContextCLOptions();
+  registerPassManagerCLOptions();
+  registerDefaultTimingManagerCLOptions();
+  llvm::cl::SetVersionPrinter([](llvm::raw_ostream &os) {
+    os << "ORVIX version " << ORVIX_VERSION_STRING << "\n";
+  });
+  llvm::cl::ParseCommandLineOptions(
+      argc, argv, "orvix-verilog: export hardware IR as SystemVerilog\n");
+
+  DefaultTimingManager timingManager;
+  applyDefaultTimingManagerCLOptions(timingManager);
+  TimingScope rootTiming = timingManager.getRootScope();
+
+  DialectRegistry registry;
+  registerAllDialects(registry);
+  MLIRContext context(registry);
+  context.printOpOnDiagnostic(false);
+
+  std::string errorMessage;
+  auto input = openInputFile(inputFilename, &errorMessage);
+  if (!input) {
+    llvm::errs() << "orvix-verilog: " << errorMessage << "\n";
+    return 1;
+  }
+  llvm::SourceMgr sourceMgr;
+  sourceMgr.AddNewSourceBuffer(std::move(input), llvm::SMLoc());
+
+  ErrorCounter counter;
+  std::unique_ptr<SourceMgrDiagnosticHandler> printer;
+  std::unique_ptr<SourceMgrDiagnosticVerifierHandler> verifier;
+  if (verifyDiagnostics)
+    verifier = std::make_unique<SourceMgrDiagnosticVerifierHandler>(
+        sourceMgr, &context);
+  else
+    printer = std::make_unique<SourceMgrDiagnosticHandler>(sourceMgr, &context);
+  counter.install(context);
+
+  bool ok;
+  {
+    TimingScope parseTiming = rootTiming.nest("Parse");
+    OwningOpRef<ModuleOp> module =
+        parseSourceFile<ModuleOp>(sourceMgr, ParserConfig(&context));
+    parseTiming.stop();
+    ok = module && succeeded(applyCommandLineOptions(*module)) &&
+         succeeded(runExport(*module, rootTiming));
+  }
+  ok = ok && counter.errors == 0;
+
+  if (verifier)
+    return failed(verifier->verify()) ? 1 : 0;
+  return ok ? 0 : 1;
+}
