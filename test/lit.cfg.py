@@ -26,6 +26,7 @@ llvm_config.add_tool_substitutions(tools, tool_dirs)
 config.substitutions.append(
     ("%check-sv", os.path.join(config.orvix_src_root, "utils", "check-sv.sh")))
 config.substitutions.append(("%orvix_src_root", config.orvix_src_root))
+config.substitutions.append(("%orvix_obj_root", config.orvix_obj_root))
 
 for tool in ["verilator", "iverilog", "yosys"]:
     if shutil.which(tool):

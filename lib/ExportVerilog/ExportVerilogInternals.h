@@ -501,6 +501,14 @@ public:
   llvm::SmallPtrSet<mlir::Operation *, 16> foldedAssignments;
 };
 
+/// Prints `value` as an expression (by name, or inlined) into the stream of
+/// `emitter`. Every operation printed inline is added to `emittedOps`; in an
+/// assignment-like context a signed result is made unsigned.
+void emitExpression(ModuleEmitter &emitter, mlir::Value value,
+                    llvm::SmallPtrSetImpl<mlir::Operation *> &emittedOps,
+                    VerilogPrecedence parenthesizeIfLooserThan = Loosest,
+                    bool isAssignmentLikeContext = false);
+
 /// Prints the body block of a module as statements.
 void emitModuleBody(ModuleEmitter &emitter, mlir::Block &block);
 

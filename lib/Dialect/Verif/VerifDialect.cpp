@@ -1,4 +1,4 @@
-//===- VerifDialect.cpp - The verif dialect ---------------------------------===//
+//===- VerifDialect.cpp - The verif dialect -------------------------------===//
 #include "orvix/Dialect/Verif/VerifDialect.h"
 #include "orvix/Dialect/Verif/VerifOps.h"
 

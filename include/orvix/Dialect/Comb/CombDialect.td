@@ -1,3 +1,4 @@
+//===- CombDialect.td - The comb dialect -------------------*- tablegen -*-===//
 #ifndef ORVIX_DIALECT_COMB_COMBDIALECT_TD
 #define ORVIX_DIALECT_COMB_COMBDIALECT_TD
 
@@ -6,7 +7,19 @@ include "mlir/IR/OpBase.td"
 def CombDialect : Dialect {
   let name = "comb";
   let cppNamespace = "::orvix::comb";
-  let summary = "The comb dialect";
+  let summary = "Combinational logic: arithmetic, bitwise, comparison and "
+                "bit-slicing operators";
+  // Folded constants become hw.constant operations.
+  let hasConstantMaterializer = 1;
+  let description = [{
+    The comb dialect holds the side-effect-free operators of a hardware
+    design. Every operator works on bit vectors (signless integers of any
+    width, including zero) and has a direct form in SystemVerilog.
+
+    Every operator may carry the unit attribute `twoState`, printed as the
+    keyword `bin` right after the mnemonic: the operator then only ever sees
+    and produces 0 and 1 bits, never X or Z.
+  }];
 }
 
 class CombOp<string mnemonic, list<Trait> traits = []>

@@ -1,3 +1,4 @@
+//===- DebugDialect.td - The debug dialect -----------------*- tablegen -*-===//
 #ifndef ORVIX_DIALECT_DEBUG_DEBUGDIALECT_TD
 #define ORVIX_DIALECT_DEBUG_DEBUGDIALECT_TD
 
@@ -6,7 +7,13 @@ include "mlir/IR/OpBase.td"
 def DebugDialect : Dialect {
   let name = "debug";
   let cppNamespace = "::orvix::debug";
-  let summary = "The debug dialect";
+  let summary = "Source-level debug information";
+  let description = [{
+    Records which source-level variables and instance scopes a design's
+    values stand for. These operations observe hardware values but never
+    feed them, so export keeps them out of the emitted text.
+  }];
+  let useDefaultTypePrinterParser = 1;
 }
 
 class DebugOp<string mnemonic, list<Trait> traits = []>

@@ -1,3 +1,4 @@
+//===- OMDialect.td - The om dialect -----------------------*- tablegen -*-===//
 #ifndef ORVIX_DIALECT_OM_OMDIALECT_TD
 #define ORVIX_DIALECT_OM_OMDIALECT_TD
 
@@ -6,7 +7,12 @@ include "mlir/IR/OpBase.td"
 def OMDialect : Dialect {
   let name = "om";
   let cppNamespace = "::orvix::om";
-  let summary = "The om dialect";
+  let summary = "An object model of design metadata";
+  let description = [{
+    Classes with parameters and named fields describe metadata that travels
+    with a design. They produce no Verilog; their names are reserved so that
+    no emitted identifier collides with them.
+  }];
 }
 
 class OMOp<string mnemonic, list<Trait> traits = []>

@@ -1,0 +1,249 @@
+//===- SVDeclarations.cpp - Declarations and inout access -----------------===//
+#include "SVParseHelpers.h"
+#include "orvix/Dialect/HW/HWSymCache.h"
+#include "orvix/Dialect/SV/SVOps.h"
+
+#include "mlir/IR/Builders.h"
+
+using namespace mlir;
+using namespace orvix;
+using namespace orvix::sv;
+
+//===----------------------------------------------------------------------===//
+// Declarations
+//===----------------------------------------------------------------------===//
+
+static void setNameFromAttr(Value result, StringAttr name,
+                            OpAsmSetValueNameFn setNameFn) {
+  if (name && !name.getValue().empty())
+    setNameFn(result, name.getValue());
+}
+
+void WireOp::build(OpBuilder &builder, OperationState &state, Type elementType,
+                   StringAttr name, hw::InnerSymAttr innerSym) {
+  build(builder, state, hw::InOutType::get(elementType), name, innerSym);
+}
+
+void WireOp::build(OpBuilder &builder, OperationState &state, Type elementType,
+                   StringRef name) {
+  build(builder, state, elementType, builder.getStringAttr(name));
+}
+
+void WireOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
+  setNameFromAttr(getResult(), getNameAttr(), setNameFn);
+}
+
+void RegOp::build(OpBuilder &builder, OperationState &state, Type elementType,
+                  StringAttr name, hw::InnerSymAttr innerSym, Value init) {
+  build(builder, state, hw::InOutType::get(elementType), name, innerSym, init);
+}
+
+void RegOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
+  setNameFromAttr(getResult(), getNameAttr(), setNameFn);
+}
+
+LogicalResult RegOp::verify() {
+  // A register holds storage: it cannot be an inout of an inout.
+  if (hw::type_isa<hw::InOutType>(getElementType()))
+    return emitOpError("cannot hold an inout type");
+  return success();
+}
+
+void LogicOp::build(OpBuilder &builder, OperationState &state,
+                    Type elementType, StringAttr name,
+                    hw::InnerSymAttr innerSym) {
+  build(builder, state, hw::InOutType::get(elementType), name, innerSym);
+}
+
+void LogicOp::build(OpBuilder &builder, OperationState &state,
+                    Type elementType, StringRef name) {
+  build(builder, state, elementType, builder.getStringAttr(name));
+}
+
+void LogicOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
+  setNameFromAttr(getResult(), getNameAttr(), setNameFn);
+}
+
+//===----------------------------------------------------------------------===//
+// LocalParamOp: %p = sv.localparam [name "p"] <typed value> [attr-dict]
+//===----------------------------------------------------------------------===//
+
+ParseResult LocalParamOp::parse(OpAsmParser &parser, OperationState &result) {
+  StringAttr name;
+  Attribute value;
+  auto valueLoc = parser.getCurrentLocation();
+  if (parseImplicitSSAName(parser, name) || parser.parseAttribute(value) ||
+      parser.parseOptionalAttrDict(result.attributes))
+    return failure();
+  auto typed = dyn_cast<TypedAttr>(value);
+  if (!typed)
+    return parser.emitError(valueLoc, "expected a typed parameter value");
+  if (!name)
+    name = parser.getBuilder().getStringAttr("");
+  result.getOrAddProperties<Properties>().value = typed;
+  result.getOrAddProperties<Properties>().name = name;
+  result.addTypes(typed.getType());
+  return success();
+}
+
+void LocalParamOp::print(OpAsmPrinter &p) {
+  if (!getName().empty())
+    printImplicitSSAName(p, *this, getNameAttr());
+  p << " ";
+  p.printAttribute(getValue());
+  p.printOptionalAttrDict((*this)->getAttrs(), {"value", "name"});
+}
+
+void LocalParamOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
+  setNameFromAttr(getResult(), getNameAttr(), setNameFn);
+}
+
+LogicalResult LocalParamOp::verify() {
+  if (getValue().getType() != getType())
+    return emitOpError("value of type ")
+           << getValue().getType() << " does not match the result type "
+           << getType();
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// Inout access
+//===----------------------------------------------------------------------===//
+
+LogicalResult ArrayIndexInOutOp::verify() {
+  auto element = hw::type_cast<hw::InOutType>(getInput().getType())
+                     .getElementType();
+  if (!hw::type_isa<hw::ArrayType>(element) &&
+      !hw::type_isa<hw::UnpackedArrayType>(element))
+    return emitOpError("indexes an inout of ")
+           << element << ", which is not an array";
+  return success();
+}
+
+/// The integer width of `type`, or -1 when it is not a known-width integer.
+static int64_t getIntegerWidth(Type type) {
+  if (auto integer = dyn_cast<IntegerType>(hw::getCanonicalType(type)))
+    return integer.getWidth();
+  return -1;
+}
+
+static LogicalResult inferPartSelectType(std::optional<Location> loc,
+                                         Type input, uint32_t width,
+                                         bool inout, Type &result) {
+  Type element = input;
+  if (inout) {
+    auto inoutType = hw::type_dyn_cast<hw::InOutType>(input);
+    if (!inoutType)
+      return emitOptionalError(loc, "expected an inout input");
+    element = inoutType.getElementType();
+  }
+  if (getIntegerWidth(element) < 0)
+    return emitOptionalError(loc, "part-select of ", element,
+                             ", which is not an integer of known width");
+  result = IntegerType::get(input.getContext(), width);
+  if (inout)
+    result = hw::InOutType::get(result);
+  return success();
+}
+
+template <typename PartSelectOp>
+static LogicalResult inferPartSelect(MLIRContext *, std::optional<Location> loc,
+                                     ValueRange operands,
+                                     OpaqueProperties properties,
+                                     SmallVectorImpl<Type> &results,
+                                     bool inout) {
+  if (operands.empty())
+    return failure();
+  auto *props = properties.as<typename PartSelectOp::Properties *>();
+  if (!props || !props->width)
+    return emitOptionalError(loc, "missing width");
+  Type type;
+  if (failed(inferPartSelectType(loc, operands[0].getType(),
+                                 props->width.getValue().getZExtValue(), inout,
+                                 type)))
+    return failure();
+  results.push_back(type);
+  return success();
+}
+
+LogicalResult IndexedPartSelectInOutOp::inferReturnTypes(
+    MLIRContext *context, std::optional<Location> loc, ValueRange operands,
+    DictionaryAttr, OpaqueProperties properties, RegionRange,
+    SmallVectorImpl<Type> &results) {
+  return inferPartSelect<IndexedPartSelectInOutOp>(context, loc, operands,
+                                                   properties, results, true);
+}
+
+LogicalResult IndexedPartSelectOp::inferReturnTypes(
+    MLIRContext *context, std::optional<Location> loc, ValueRange operands,
+    DictionaryAttr, OpaqueProperties properties, RegionRange,
+    SmallVectorImpl<Type> &results) {
+  return inferPartSelect<IndexedPartSelectOp>(context, loc, operands,
+                                              properties, results, false);
+}
+
+static LogicalResult verifyPartSelectWidth(Operation *op, Type element,
+                                           uint32_t width) {
+  int64_t inputWidth = getIntegerWidth(element);
+  if (inputWidth >= 0 && width > inputWidth)
+    return op->emitOpError("selects ")
+           << width << " bits of a " << inputWidth << "-bit value";
+  return success();
+}
+
+LogicalResult IndexedPartSelectInOutOp::verify() {
+  return verifyPartSelectWidth(
+      *this,
+      hw::type_cast<hw::InOutType>(getInput().getType()).getElementType(),
+      getWidth());
+}
+
+LogicalResult IndexedPartSelectOp::verify() {
+  return verifyPartSelectWidth(*this, getInput().getType(), getWidth());
+}
+
+LogicalResult StructFieldInOutOp::inferReturnTypes(
+    MLIRContext *, std::optional<Location> loc, ValueRange operands,
+    DictionaryAttr, OpaqueProperties properties, RegionRange,
+    SmallVectorImpl<Type> &results) {
+  if (operands.empty())
+    return failure();
+  auto *props = properties.as<Properties *>();
+  if (!props || !props->field)
+    return emitOptionalError(loc, "missing field name");
+  auto inout = hw::type_dyn_cast<hw::InOutType>(operands[0].getType());
+  auto structType =
+      inout ? hw::type_dyn_cast<hw::StructType>(inout.getElementType())
+            : hw::StructType();
+  if (!structType)
+    return emitOptionalError(loc, "expected an inout of a struct, got ",
+                             operands[0].getType());
+  Type field = structType.getFieldType(props->field.getValue());
+  if (!field)
+    return emitOptionalError(loc, "struct ", structType, " has no field '",
+                             props->field.getValue(), "'");
+  results.push_back(hw::InOutType::get(field));
+  return success();
+}
+
+LogicalResult StructFieldInOutOp::verify() { return success(); }
+
+//===----------------------------------------------------------------------===//
+// Hierarchical references
+//===----------------------------------------------------------------------===//
+
+Operation *XMRRefOp::getReferencedPath(const hw::HWSymbolCache *cache) {
+  return lookupSymbol(*this, getRefAttr(), cache);
+}
+
+LogicalResult XMRRefOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+  Operation *target = symbolTable.lookupNearestSymbolFrom(*this, getRefAttr());
+  if (!target)
+    return emitOpError("refers to an undefined path @") << getRef();
+  if (target->getName().getStringRef() != "hw.hierpath")
+    return emitOpError("@")
+               << getRef() << " is a '" << target->getName()
+               << "', not an 'hw.hierpath'"
+           ;
+  return success();
+}

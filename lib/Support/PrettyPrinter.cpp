@@ -1,0 +1,340 @@
+//===- PrettyPrinter.cpp - Line-breaking pretty-printing engine -----------===//
+//
+// The printer has two halves, as in Oppen's algorithm.
+//
+// The scanning half queues tokens and works out each box's and break's size:
+// for a box, the width of its contents; for a break, its spaces plus the width
+// up to the next break of the same box or the end of the box. A size is
+// undecided until that end point arrives; undecided entries sit on the scan
+// stack. When the queued text is wider than what is left of the line, the
+// oldest undecided entry cannot fit whatever follows, so it is marked
+// infinite and printing can proceed past it. This bounds the queue by the
+// margin.
+//
+// The printing half consumes decided entries in order and keeps a stack of
+// open boxes, each knowing whether it fits on the line or how its breaks
+// behave.
+//
+//===----------------------------------------------------------------------===//
+
+#include "orvix/Support/PrettyPrinter.h"
+
+#include <algorithm>
+
+using namespace orvix;
+using namespace orvix::pretty;
+
+/// Size of an entry known not to fit on any line.
+static constexpr int64_t kInfinity = int64_t(1) << 48;
+
+bool Token::operator==(const Token &other) const {
+  if (kind != other.kind)
+    return false;
+  switch (kind) {
+  case Kind::Text:
+    return getText() == other.getText();
+  case Kind::Break:
+    return length == other.length && offset == other.offset &&
+           neverBreak == other.neverBreak;
+  case Kind::BeginBox:
+    return offset == other.offset && breaks == other.breaks &&
+           style == other.style;
+  case Kind::EndBox:
+  case Kind::Callback:
+    return true;
+  }
+  return false;
+}
+
+PrettyPrinter::Listener::~Listener() = default;
+
+PrettyPrinter::PrettyPrinter(llvm::raw_ostream &os, uint32_t margin,
+                             std::optional<uint32_t> maxStartingIndent,
+                             uint32_t currentColumn, Listener *listener)
+    : os(os), margin(margin),
+      maxStartingIndent(maxStartingIndent
+                            ? *maxStartingIndent
+                            : std::max(margin, kDefaultMaxStartingIndent)),
+      listener(listener),
+      space(static_cast<int64_t>(margin) - currentColumn) {}
+
+PrettyPrinter::~PrettyPrinter() { eof(); }
+
+/// The width a token adds to a line when it is not broken. A forced newline
+/// adds nothing: it always ends the line.
+static int64_t widthOf(const Token &token) {
+  if (token.isText())
+    return token.getText().size();
+  if (token.isBreak() && !token.isForcedNewline())
+    return token.getSpaces();
+  return 0;
+}
+
+//===----------------------------------------------------------------------===//
+// Scanning
+//===----------------------------------------------------------------------===//
+
+void PrettyPrinter::add(Token token) {
+  switch (token.getKind()) {
+  case Token::Kind::Text:
+  case Token::Kind::Callback:
+    enqueueDecided(token);
+    return;
+  case Token::Kind::Break:
+    if (token.isForcedNewline())
+      return scanForcedNewline(token);
+    // A break that can never end a line is just spaces; it must not end the
+    // segment that the previous break measures either.
+    if (token.isNeverBreak() || scanNeverDepth)
+      return enqueueDecided(token);
+    return scanBreak(token);
+  case Token::Kind::BeginBox: {
+    bool never = scanNeverDepth || token.getBreaks() == Breaks::Never;
+    scanBoxIsNever.push_back(never);
+    if (never) {
+      ++scanNeverDepth;
+      return enqueueDecided(token);
+    }
+    return scanBeginBox(token);
+  }
+  case Token::Kind::EndBox:
+    // An end without a matching begin would unbalance the box stacks.
+    if (scanBoxIsNever.empty())
+      return;
+    if (scanBoxIsNever.pop_back_val()) {
+      --scanNeverDepth;
+      return enqueueDecided(token);
+    }
+    return scanEndBox(token);
+  }
+}
+
+void PrettyPrinter::enqueueDecided(Token token) {
+  // Nothing undecided before it: print right away.
+  if (queue.empty())
+    return printEntry(Entry(token, widthOf(token)));
+  queue.push_back(Entry(token, widthOf(token)));
+  rightTotal += widthOf(token);
+  checkStream();
+}
+
+void PrettyPrinter::pushUndecided(Token token) {
+  if (queue.empty()) {
+    // Totals only matter relative to each other while tokens are queued.
+    // Starting at 1 keeps every undecided size (-rightTotal) negative.
+    leftTotal = rightTotal = 1;
+  }
+  scanStack.push_back(queueStart + queue.size());
+  queue.push_back(Entry(token, -rightTotal));
+}
+
+void PrettyPrinter::scanBeginBox(Token token) { pushUndecided(token); }
+
+void PrettyPrinter::scanEndBox(Token token) {
+  if (queue.empty())
+    return printEntry(Entry(token, 0));
+  queue.push_back(Entry(token, 0));
+  // The box's last break, then the box itself, end here. Either may be gone
+  // from the scan stack already when it was found not to fit.
+  if (!scanStack.empty() && entryAt(scanStack.back()).token.isBreak()) {
+    entryAt(scanStack.back()).size += rightTotal;
+    scanStack.pop_back();
+  }
+  if (!scanStack.empty() && entryAt(scanStack.back()).token.isBeginBox()) {
+    entryAt(scanStack.back()).size += rightTotal;
+    scanStack.pop_back();
+  }
+  advanceLeft();
+}
+
+void PrettyPrinter::closePreviousBreak() {
+  if (!scanStack.empty() && entryAt(scanStack.back()).token.isBreak()) {
+    entryAt(scanStack.back()).size += rightTotal;
+    scanStack.pop_back();
+  }
+}
+
+void PrettyPrinter::scanBreak(Token token) {
+  if (!queue.empty()) {
+    closePreviousBreak();
+    advanceLeft();
+  }
+  pushUndecided(token);
+  rightTotal += token.getSpaces();
+  checkStream();
+}
+
+void PrettyPrinter::scanForcedNewline(Token token) {
+  if (queue.empty())
+    return printEntry(Entry(token, kInfinity));
+  // The previous break of the same box measures up to here; every box still
+  // open contains this newline and so cannot fit.
+  closePreviousBreak();
+  while (!scanStack.empty()) {
+    entryAt(scanStack.back()).size = kInfinity;
+    scanStack.pop_back();
+  }
+  queue.push_back(Entry(token, kInfinity));
+  advanceLeft();
+}
+
+void PrettyPrinter::checkStream() {
+  while (!queue.empty() && rightTotal - leftTotal > space) {
+    // The oldest undecided entry cannot fit: what is queued after it is
+    // already wider than the rest of the line.
+    if (!scanStack.empty() && scanStack.front() == queueStart) {
+      queue.front().size = kInfinity;
+      scanStack.pop_front();
+    }
+    // Undecided entries are exactly those on the scan stack, so the front
+    // is decided now and the loop makes progress.
+    assert(queue.front().size >= 0 && "undecided entry off the scan stack");
+    advanceLeft();
+  }
+}
+
+void PrettyPrinter::advanceLeft() {
+  while (!queue.empty() && queue.front().size >= 0) {
+    Entry entry = queue.front();
+    queue.pop_front();
+    ++queueStart;
+    leftTotal += widthOf(entry.token);
+    printEntry(entry);
+  }
+}
+
+void PrettyPrinter::eof() {
+  if (!queue.empty()) {
+    // Nothing more will arrive: what is open ends here.
+    while (!scanStack.empty()) {
+      entryAt(scanStack.back()).size += rightTotal;
+      scanStack.pop_back();
+    }
+    advanceLeft();
+  }
+  fireDeferredCallbacks();
+  os.flush();
+}
+
+void PrettyPrinter::clear() {
+  queue.clear();
+  scanStack.clear();
+  queueStart = 0;
+  leftTotal = rightTotal = 0;
+  // Boxes whose begin was dropped are no longer open.
+  scanBoxIsNever.clear();
+  scanNeverDepth = 0;
+  for (const Frame &frame : printStack) {
+    bool never = frame.mode == Mode::Never;
+    scanBoxIsNever.push_back(never);
+    scanNeverDepth += never;
+  }
+}
+
+void PrettyPrinter::setMargin(uint32_t newMargin) {
+  int64_t col = column();
+  margin = newMargin;
+  space = static_cast<int64_t>(newMargin) - col;
+}
+
+//===----------------------------------------------------------------------===//
+// Printing
+//===----------------------------------------------------------------------===//
+
+int64_t PrettyPrinter::clampIndent(int64_t indent) const {
+  return std::clamp<int64_t>(indent, 0, maxStartingIndent);
+}
+
+void PrettyPrinter::printEntry(const Entry &entry) {
+  const Token &token = entry.token;
+  switch (token.getKind()) {
+  case Token::Kind::Text:
+    return printText(token.getText());
+
+  case Token::Kind::Callback:
+    // Pending spaces are written only when text follows; the callback
+    // belongs after them, so it waits for that text or for the line's end.
+    if (pendingSpaces)
+      ++deferredCallbacks;
+    else if (listener)
+      listener->print();
+    return;
+
+  case Token::Kind::BeginBox: {
+    bool parentNever = !printStack.empty() &&
+                       printStack.back().mode == Mode::Never;
+    int64_t base = token.getIndentStyle() == IndentStyle::Block
+                       ? (printStack.empty() ? 0 : printStack.back().indent)
+                       : column();
+    Mode mode;
+    if (parentNever || token.getBreaks() == Breaks::Never)
+      mode = Mode::Never;
+    else if (entry.size <= space)
+      mode = Mode::Fits;
+    else if (token.getBreaks() == Breaks::Consistent)
+      mode = Mode::Consistent;
+    else
+      mode = Mode::Inconsistent;
+    printStack.push_back({clampIndent(base + token.getOffset()), mode});
+    return;
+  }
+
+  case Token::Kind::EndBox:
+    if (!printStack.empty())
+      printStack.pop_back();
+    return;
+
+  case Token::Kind::Break: {
+    // Breaks outside every box fill the line.
+    Frame frame = printStack.empty() ? Frame{0, Mode::Inconsistent}
+                                     : printStack.back();
+    int64_t indent = clampIndent(frame.indent + token.getOffset());
+    if (token.isForcedNewline())
+      return printNewline(indent);
+    bool breakLine = false;
+    if (!token.isNeverBreak()) {
+      if (frame.mode == Mode::Consistent)
+        breakLine = true;
+      else if (frame.mode == Mode::Inconsistent)
+        breakLine = entry.size > space;
+    }
+    if (breakLine)
+      return printNewline(indent);
+    pendingSpaces += token.getSpaces();
+    space -= token.getSpaces();
+    return;
+  }
+  }
+}
+
+void PrettyPrinter::printText(llvm::StringRef text) {
+  if (text.empty())
+    return;
+  if (pendingSpaces) {
+    os.indent(pendingSpaces);
+    pendingSpaces = 0;
+  }
+  fireDeferredCallbacks();
+  os << text;
+  // Texts with line breaks of their own restart the column count.
+  size_t lastNewline = text.rfind('\n');
+  if (lastNewline == llvm::StringRef::npos)
+    space -= text.size();
+  else
+    space = static_cast<int64_t>(margin) -
+            static_cast<int64_t>(text.size() - lastNewline - 1);
+}
+
+void PrettyPrinter::printNewline(int64_t indent) {
+  // Spaces pending at the end of the line are dropped.
+  fireDeferredCallbacks();
+  os << '\n';
+  pendingSpaces = indent;
+  space = static_cast<int64_t>(margin) - indent;
+}
+
+void PrettyPrinter::fireDeferredCallbacks() {
+  for (; deferredCallbacks; --deferredCallbacks)
+    if (listener)
+      listener->print();
+}

@@ -1,0 +1,352 @@
+//===- CombTest.cpp - Tests of comb accessors, folders and visitor --------===//
+#include "orvix/Dialect/Comb/CombOps.h"
+#include "orvix/Dialect/Comb/CombVisitors.h"
+
+#include "mlir/Dialect/Arith/IR/Arith.h"
+#include "mlir/Dialect/Func/IR/FuncOps.h"
+#include "mlir/IR/BuiltinOps.h"
+#include "mlir/IR/MLIRContext.h"
+#include "mlir/Parser/Parser.h"
+#include "mlir/Pass/PassManager.h"
+#include "mlir/Transforms/Passes.h"
+#include "llvm/Support/raw_ostream.h"
+#include "gtest/gtest.h"
+
+#include <string>
+
+using namespace mlir;
+using namespace orvix::comb;
+
+namespace {
+
+/// Parses `body` as the body of a function with arguments %a, %b (i8) and %c
+/// (i1); the constants the accessors look for come from arith.constant, a
+/// constant-like operation like the hw dialect's.
+class CombIRTest : public ::testing::Test {
+protected:
+  CombIRTest() {
+    DialectRegistry registry;
+    registry.insert<func::FuncDialect, arith::ArithDialect, CombDialect>();
+    context.appendDialectRegistry(registry);
+    context.loadAllAvailableDialects();
+  }
+
+  OwningOpRef<ModuleOp> parse(llvm::StringRef body) {
+    std::string text =
+        "func.func @f(%a: i8, %b: i8, %c: i1) {\n" + body.str() +
+        "\n  return\n}\n";
+    return parseSourceString<ModuleOp>(text, &context);
+  }
+
+  /// The single operation of class OpTy in `module`.
+  template <typename OpTy>
+  static OpTy findOnly(ModuleOp module) {
+    OpTy found;
+    unsigned count = 0;
+    module.walk([&](OpTy op) {
+      found = op;
+      ++count;
+    });
+    EXPECT_EQ(count, 1u);
+    return found;
+  }
+
+  /// Runs the canonicalizer (folders only: comb registers no patterns) and
+  /// prints the function body.
+  std::string canonicalize(llvm::StringRef body) {
+    auto module = parse(body);
+    if (!module)
+      return "<parse error>";
+    PassManager pm(&context);
+    pm.addPass(createCanonicalizerPass());
+    if (failed(pm.run(*module)))
+      return "<pass failure>";
+    std::string text;
+    llvm::raw_string_ostream os(text);
+    module->print(os);
+    return text;
+  }
+
+  MLIRContext context;
+};
+
+//===----------------------------------------------------------------------===//
+// Comparison predicates
+//===----------------------------------------------------------------------===//
+
+TEST(ICmpPredicateTest, NumberingAndKeywords) {
+  // Code that tabulates per-predicate facts depends on these exact numbers.
+  static const struct {
+    const char *keyword;
+    uint32_t number;
+  } cases[] = {{"eq", 0},   {"ne", 1},   {"slt", 2},  {"sle", 3},  {"sgt", 4},
+               {"sge", 5},  {"ult", 6},  {"ule", 7},  {"ugt", 8},  {"uge", 9},
+               {"ceq", 10}, {"cne", 11}, {"weq", 12}, {"wne", 13}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.keyword);
+    auto byName = symbolizeICmpPredicate(c.keyword);
+    ASSERT_TRUE(byName.has_value());
+    EXPECT_EQ(static_cast<uint32_t>(*byName), c.number);
+    auto byNumber = symbolizeICmpPredicate(c.number);
+    ASSERT_TRUE(byNumber.has_value());
+    EXPECT_EQ(stringifyICmpPredicate(*byNumber), c.keyword);
+  }
+  EXPECT_FALSE(symbolizeICmpPredicate(14u).has_value());
+  EXPECT_FALSE(symbolizeICmpPredicate("EQ").has_value());
+}
+
+TEST(ICmpPredicateTest, ClassificationFlipAndNegation) {
+  using P = ICmpPredicate;
+  static const struct {
+    P predicate;
+    bool isSigned, isUnsigned;
+    P flipped, negated;
+  } cases[] = {
+      {P::eq, false, false, P::eq, P::ne},
+      {P::ne, false, false, P::ne, P::eq},
+      {P::slt, true, false, P::sgt, P::sge},
+      {P::sle, true, false, P::sge, P::sgt},
+      {P::sgt, true, false, P::slt, P::sle},
+      {P::sge, true, false, P::sle, P::slt},
+      {P::ult, false, true, P::ugt, P::uge},
+      {P::ule, false, true, P::uge, P::ugt},
+      {P::ugt, false, true, P::ult, P::ule},
+      {P::uge, false, true, P::ule, P::ult},
+      {P::ceq, false, false, P::ceq, P::cne},
+      {P::cne, false, false, P::cne, P::ceq},
+      {P::weq, false, false, P::weq, P::wne},
+      {P::wne, false, false, P::wne, P::weq},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(stringifyICmpPredicate(c.predicate).str());
+    EXPECT_EQ(ICmpOp::isPredicateSigned(c.predicate), c.isSigned);
+    EXPECT_EQ(ICmpOp::isPredicateUnsigned(c.predicate), c.isUnsigned);
+    EXPECT_EQ(ICmpOp::isPredicateEquality(c.predicate),
+              !c.isSigned && !c.isUnsigned);
+    EXPECT_EQ(ICmpOp::getFlippedPredicate(c.predicate), c.flipped);
+    EXPECT_EQ(ICmpOp::getNegatedPredicate(c.predicate), c.negated);
+  }
+}
+
+//===----------------------------------------------------------------------===//
+// Constant-pattern accessors
+//===----------------------------------------------------------------------===//
+
+TEST_F(CombIRTest, IsBinaryNot) {
+  static const struct {
+    const char *body;
+    bool expected;
+  } cases[] = {
+      {"%m = arith.constant -1 : i8\n %x = comb.xor %a, %m : i8", true},
+      {"%m = arith.constant 255 : i8\n %x = comb.xor bin %a, %m : i8", true},
+      // The complemented value must be operand 0.
+      {"%m = arith.constant -1 : i8\n %x = comb.xor %m, %a : i8", false},
+      {"%m = arith.constant 127 : i8\n %x = comb.xor %a, %m : i8", false},
+      {"%m = arith.constant -1 : i8\n %x = comb.xor %a, %m, %b : i8", false},
+      {"%x = comb.xor %a, %b : i8", false},
+      {"%x = comb.xor %a : i8", false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.body);
+    auto module = parse(c.body);
+    ASSERT_TRUE(module);
+    EXPECT_EQ(findOnly<XorOp>(*module).isBinaryNot(), c.expected);
+  }
+}
+
+TEST_F(CombIRTest, ReductionComparisons) {
+  static const struct {
+    const char *body;
+    bool equalAllOnes, notEqualZero;
+  } cases[] = {
+      {"%k = arith.constant -1 : i8\n %r = comb.icmp eq %a, %k : i8", true,
+       false},
+      {"%k = arith.constant 0 : i8\n %r = comb.icmp ne %a, %k : i8", false,
+       true},
+      {"%k = arith.constant 0 : i8\n %r = comb.icmp eq %a, %k : i8", false,
+       false},
+      {"%k = arith.constant -1 : i8\n %r = comb.icmp ne %a, %k : i8", false,
+       false},
+      // The constant must be the right operand.
+      {"%k = arith.constant -1 : i8\n %r = comb.icmp eq %k, %a : i8", false,
+       false},
+      {"%k = arith.constant 0 : i8\n %r = comb.icmp ne %k, %a : i8", false,
+       false},
+      // Case equality keeps its own meaning for X and Z bits.
+      {"%k = arith.constant -1 : i8\n %r = comb.icmp ceq %a, %k : i8", false,
+       false},
+      {"%k = arith.constant 0 : i8\n %r = comb.icmp cne %a, %k : i8", false,
+       false},
+      {"%r = comb.icmp eq %a, %b : i8", false, false},
+      {"%k = arith.constant 1 : i1\n %r = comb.icmp bin eq %c, %k : i1", true,
+       false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.body);
+    auto module = parse(c.body);
+    ASSERT_TRUE(module);
+    auto cmp = findOnly<ICmpOp>(*module);
+    EXPECT_EQ(cmp.isEqualAllOnes(), c.equalAllOnes);
+    EXPECT_EQ(cmp.isNotEqualZero(), c.notEqualZero);
+  }
+}
+
+TEST_F(CombIRTest, ReplicateMultiple) {
+  static const struct {
+    const char *body;
+    uint64_t multiple;
+  } cases[] = {
+      {"%r = comb.replicate %a : (i8) -> i24", 3},
+      {"%r = comb.replicate %a : (i8) -> i8", 1},
+      {"%r = comb.replicate %a : (i8) -> i0", 0},
+      {"%z = comb.extract %a from 0 : (i8) -> i0\n"
+       " %r = comb.replicate %z : (i0) -> i0",
+       0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.body);
+    auto module = parse(c.body);
+    ASSERT_TRUE(module);
+    EXPECT_EQ(findOnly<ReplicateOp>(*module).getMultiple(), c.multiple);
+  }
+}
+
+//===----------------------------------------------------------------------===//
+// Folders
+//===----------------------------------------------------------------------===//
+
+TEST_F(CombIRTest, FoldersKeepSemantics) {
+  static const struct {
+    const char *body;
+    // Text that must appear in the canonicalized function, and text that must
+    // not.
+    const char *present, *absent;
+  } cases[] = {
+      {"%x = comb.add %a : i8\n \"test.use\"(%x) : (i8) -> ()",
+       "\"test.use\"(%arg0)", "comb.add"},
+      {"%x = comb.and bin %a : i8\n \"test.use\"(%x) : (i8) -> ()",
+       "\"test.use\"(%arg0)", "comb.and"},
+      {"%x = comb.add %a, %b : i8\n \"test.use\"(%x) : (i8) -> ()",
+       "comb.add %arg0, %arg1 : i8", "\"test.use\"(%arg0)"},
+      {"%x = comb.concat %a : i8\n \"test.use\"(%x) : (i8) -> ()",
+       "\"test.use\"(%arg0)", "comb.concat"},
+      {"%x = comb.replicate %a : (i8) -> i8\n \"test.use\"(%x) : (i8) -> ()",
+       "\"test.use\"(%arg0)", "comb.replicate"},
+      {"%x = comb.extract %a from 0 : (i8) -> i8\n"
+       " \"test.use\"(%x) : (i8) -> ()",
+       "\"test.use\"(%arg0)", "comb.extract"},
+      // A low part of the input is not the input.
+      {"%x = comb.extract %a from 0 : (i8) -> i4\n"
+       " \"test.use\"(%x) : (i4) -> ()",
+       "comb.extract %arg0 from 0 : (i8) -> i4", "\"test.use\"(%arg0)"},
+      // Bits 2..3 of bits 3..7 are bits 5..6 of the input.
+      {"%x = comb.extract %a from 3 : (i8) -> i5\n"
+       " %y = comb.extract %x from 2 : (i5) -> i2\n"
+       " \"test.use\"(%y) : (i2) -> ()",
+       "comb.extract %arg0 from 5 : (i8) -> i2", "from 3"},
+      {"%x = comb.reverse %a : i8\n %y = comb.reverse %x : i8\n"
+       " \"test.use\"(%y) : (i8) -> ()",
+       "\"test.use\"(%arg0)", "comb.reverse"},
+      {"%x = comb.mux %c, %a, %a : i8\n \"test.use\"(%x) : (i8) -> ()",
+       "\"test.use\"(%arg0)", "comb.mux"},
+      {"%t = arith.constant true\n %x = comb.mux %t, %a, %b : i8\n"
+       " \"test.use\"(%x) : (i8) -> ()",
+       "\"test.use\"(%arg0)", "comb.mux"},
+      {"%f = arith.constant false\n %x = comb.mux %f, %a, %b : i8\n"
+       " \"test.use\"(%x) : (i8) -> ()",
+       "\"test.use\"(%arg1)", "comb.mux"},
+  };
+  context.allowUnregisteredDialects();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.body);
+    std::string result = canonicalize(c.body);
+    EXPECT_NE(result.find(c.present), std::string::npos) << result;
+    EXPECT_EQ(result.find(c.absent), std::string::npos) << result;
+  }
+}
+
+//===----------------------------------------------------------------------===//
+// CombinationalVisitor
+//===----------------------------------------------------------------------===//
+
+/// Names the overload that received each operation.
+struct RecordingVisitor
+    : public CombinationalVisitor<RecordingVisitor, std::string, int> {
+  using CombinationalVisitor::visitComb;
+
+  std::string visitComb(SubOp, int tag) { return "sub#" + std::to_string(tag); }
+  std::string visitVariadicComb(Operation *, int) { return "variadic"; }
+  std::string visitBinaryComb(Operation *, int) { return "binary"; }
+  std::string visitUnaryComb(Operation *, int) { return "unary"; }
+  std::string visitUnhandledComb(Operation *, int) { return "unhandled"; }
+  std::string visitInvalidComb(Operation *, int) { return "invalid"; }
+};
+
+/// Overrides nothing: everything lands in the defaults.
+struct DefaultVisitor : public CombinationalVisitor<DefaultVisitor, int> {};
+
+/// A visitor without a result, counting the operations of one group.
+struct CountingVisitor : public CombinationalVisitor<CountingVisitor> {
+  void visitUnaryComb(Operation *) { ++unary; }
+  void visitUnhandledComb(Operation *) { ++other; }
+  unsigned unary = 0, other = 0;
+};
+
+TEST_F(CombIRTest, VisitorDispatchesToOverloadsAndGroups) {
+  auto module = parse(R"(
+    %add = comb.add %a, %b : i8
+    %mul = comb.mul %a, %b : i8
+    %and = comb.and %a, %b : i8
+    %or = comb.or %a, %b : i8
+    %xor = comb.xor %a, %b : i8
+    %cat = comb.concat %a, %b : i8, i8
+    %sub = comb.sub %a, %b : i8
+    %divu = comb.divu %a, %b : i8
+    %divs = comb.divs %a, %b : i8
+    %modu = comb.modu %a, %b : i8
+    %mods = comb.mods %a, %b : i8
+    %shl = comb.shl %a, %b : i8
+    %shru = comb.shru %a, %b : i8
+    %shrs = comb.shrs %a, %b : i8
+    %cmp = comb.icmp ult %a, %b : i8
+    %par = comb.parity %a : i8
+    %rep = comb.replicate %a : (i8) -> i16
+    %ext = comb.extract %a from 1 : (i8) -> i2
+    %rev = comb.reverse %a : i8
+    %mux = comb.mux %c, %a, %b : i8
+    %k = arith.constant 0 : i8)");
+  ASSERT_TRUE(module);
+
+  std::string trace;
+  RecordingVisitor visitor;
+  auto func = *module->getOps<func::FuncOp>().begin();
+  for (Operation &op : func.getBody().front().without_terminator())
+    trace += visitor.dispatchCombinationalVisitor(&op, 7) + " ";
+  EXPECT_EQ(trace, "variadic variadic variadic variadic variadic variadic "
+                   "sub#7 binary binary binary binary binary binary binary "
+                   "binary unary unary unary unary unhandled invalid ");
+
+  CountingVisitor counter;
+  for (Operation &op : func.getBody().front().without_terminator())
+    if (isa<CombDialect>(op.getDialect()))
+      counter.dispatchCombinationalVisitor(&op);
+  EXPECT_EQ(counter.unary, 4u);
+  EXPECT_EQ(counter.other, 16u);
+
+  // The defaults: a default-constructed result, and a diagnostic for an
+  // operation of another dialect.
+  DefaultVisitor defaults;
+  auto &ops = func.getBody().front().getOperations();
+  EXPECT_EQ(defaults.dispatchCombinationalVisitor(&ops.front()), 0);
+  std::string diagnostic;
+  ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
+    diagnostic = diag.str();
+    return success();
+  });
+  Operation *constant = func.getBody().front().getTerminator()->getPrevNode();
+  EXPECT_EQ(defaults.dispatchCombinationalVisitor(constant), 0);
+  EXPECT_NE(diagnostic.find("is not a combinational operation"),
+            std::string::npos);
+}
+
+} // namespace
