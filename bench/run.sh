@@ -31,8 +31,15 @@ import json, re, sys
 
 print("== summary (time per token; ratio of engine to plain write)")
 for path in sys.argv[1:]:
-    runs = {b["name"]: b for b in json.load(open(path))["benchmarks"]
-            if b.get("run_type", "iteration") == "iteration"}
+    # With --benchmark_repetitions the median stands for its benchmark.
+    runs, medians = {}, {}
+    for b in json.load(open(path))["benchmarks"]:
+        name = b.get("run_name", b["name"])
+        if b.get("run_type", "iteration") == "iteration":
+            runs[name] = b
+        elif b.get("aggregate_name") == "median":
+            medians[name] = b
+    runs.update(medians)
     for name, run in sorted(runs.items()):
         per_token = run.get("time/token")
         if per_token is None:

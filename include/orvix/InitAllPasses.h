@@ -2,11 +2,13 @@
 #ifndef ORVIX_INITALLPASSES_H
 #define ORVIX_INITALLPASSES_H
 
+#include "orvix/ExportVerilog/ExportVerilog.h"
+
 namespace orvix {
 
 /// Registers every pass of the project with the global pass registry, so that
 /// orvix-opt can name them on its command line.
-inline void registerAllPasses() {}
+inline void registerAllPasses() { registerExportVerilogPasses(); }
 
 } // namespace orvix
 

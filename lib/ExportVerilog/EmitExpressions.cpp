@@ -264,10 +264,3 @@ StringAttr ExportVerilog::inferStructuralNameForTemporary(Value value) {
   return StringAttr::get(ctx, candidate);
 }
 
-void ExportVerilog::emitExpression(ModuleEmitter &emitter, Value value,
-                                   SmallPtrSetImpl<Operation *> &emittedOps,
-                                   VerilogPrecedence parenthesizeIfLooserThan,
-                                   bool isAssignmentLikeContext) {
-  // Values are printed by name until the expression printer lands.
-  emitter.ps << pretty::PPExtString(getVerilogValueName(value));
-}

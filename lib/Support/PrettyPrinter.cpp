@@ -74,7 +74,7 @@ static int64_t widthOf(const Token &token) {
 // Scanning
 //===----------------------------------------------------------------------===//
 
-void PrettyPrinter::add(Token token) {
+void PrettyPrinter::add(const Token &token) {
   switch (token.getKind()) {
   case Token::Kind::Text:
   case Token::Kind::Callback:
@@ -109,31 +109,32 @@ void PrettyPrinter::add(Token token) {
   }
 }
 
-void PrettyPrinter::enqueueDecided(Token token) {
+void PrettyPrinter::enqueueDecided(const Token &token) {
   // Nothing undecided before it: print right away.
+  int64_t width = widthOf(token);
   if (queue.empty())
-    return printEntry(Entry(token, widthOf(token)));
-  queue.push_back(Entry(token, widthOf(token)));
-  rightTotal += widthOf(token);
+    return printEntry(Entry(token, width));
+  pushEntry(token, width);
+  rightTotal += width;
   checkStream();
 }
 
-void PrettyPrinter::pushUndecided(Token token) {
+void PrettyPrinter::pushUndecided(const Token &token) {
   if (queue.empty()) {
     // Totals only matter relative to each other while tokens are queued.
     // Starting at 1 keeps every undecided size (-rightTotal) negative.
     leftTotal = rightTotal = 1;
   }
   scanStack.push_back(queueStart + queue.size());
-  queue.push_back(Entry(token, -rightTotal));
+  pushEntry(token, -rightTotal);
 }
 
-void PrettyPrinter::scanBeginBox(Token token) { pushUndecided(token); }
+void PrettyPrinter::scanBeginBox(const Token &token) { pushUndecided(token); }
 
-void PrettyPrinter::scanEndBox(Token token) {
+void PrettyPrinter::scanEndBox(const Token &token) {
   if (queue.empty())
     return printEntry(Entry(token, 0));
-  queue.push_back(Entry(token, 0));
+  pushEntry(token, 0);
   // The box's last break, then the box itself, end here. Either may be gone
   // from the scan stack already when it was found not to fit.
   if (!scanStack.empty() && entryAt(scanStack.back()).token.isBreak()) {
@@ -154,7 +155,7 @@ void PrettyPrinter::closePreviousBreak() {
   }
 }
 
-void PrettyPrinter::scanBreak(Token token) {
+void PrettyPrinter::scanBreak(const Token &token) {
   if (!queue.empty()) {
     closePreviousBreak();
     advanceLeft();
@@ -164,7 +165,7 @@ void PrettyPrinter::scanBreak(Token token) {
   checkStream();
 }
 
-void PrettyPrinter::scanForcedNewline(Token token) {
+void PrettyPrinter::scanForcedNewline(const Token &token) {
   if (queue.empty())
     return printEntry(Entry(token, kInfinity));
   // The previous break of the same box measures up to here; every box still
@@ -174,7 +175,7 @@ void PrettyPrinter::scanForcedNewline(Token token) {
     entryAt(scanStack.back()).size = kInfinity;
     scanStack.pop_back();
   }
-  queue.push_back(Entry(token, kInfinity));
+  pushEntry(token, kInfinity);
   advanceLeft();
 }
 
@@ -195,11 +196,11 @@ void PrettyPrinter::checkStream() {
 
 void PrettyPrinter::advanceLeft() {
   while (!queue.empty() && queue.front().size >= 0) {
-    Entry entry = queue.front();
-    queue.pop_front();
-    ++queueStart;
+    const Entry &entry = queue.front();
     leftTotal += widthOf(entry.token);
     printEntry(entry);
+    queue.pop_front();
+    ++queueStart;
   }
 }
 

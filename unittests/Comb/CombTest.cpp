@@ -1,8 +1,8 @@
 //===- CombTest.cpp - Tests of comb accessors, folders and visitor --------===//
 #include "orvix/Dialect/Comb/CombOps.h"
 #include "orvix/Dialect/Comb/CombVisitors.h"
+#include "orvix/Dialect/HW/HWOps.h"
 
-#include "mlir/Dialect/Arith/IR/Arith.h"
 #include "mlir/Dialect/Func/IR/FuncOps.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/MLIRContext.h"
@@ -20,13 +20,12 @@ using namespace orvix::comb;
 namespace {
 
 /// Parses `body` as the body of a function with arguments %a, %b (i8) and %c
-/// (i1); the constants the accessors look for come from arith.constant, a
-/// constant-like operation like the hw dialect's.
+/// (i1); constants are hw.constant operations.
 class CombIRTest : public ::testing::Test {
 protected:
   CombIRTest() {
     DialectRegistry registry;
-    registry.insert<func::FuncDialect, arith::ArithDialect, CombDialect>();
+    registry.insert<func::FuncDialect, orvix::hw::HWDialect, CombDialect>();
     context.appendDialectRegistry(registry);
     context.loadAllAvailableDialects();
   }
@@ -51,8 +50,8 @@ protected:
     return found;
   }
 
-  /// Runs the canonicalizer (folders only: comb registers no patterns) and
-  /// prints the function body.
+  /// Runs the canonicalizer (comb has folders only, no patterns) and prints
+  /// the module.
   std::string canonicalize(llvm::StringRef body) {
     auto module = parse(body);
     if (!module)
@@ -137,12 +136,12 @@ TEST_F(CombIRTest, IsBinaryNot) {
     const char *body;
     bool expected;
   } cases[] = {
-      {"%m = arith.constant -1 : i8\n %x = comb.xor %a, %m : i8", true},
-      {"%m = arith.constant 255 : i8\n %x = comb.xor bin %a, %m : i8", true},
+      {"%m = hw.constant -1 : i8\n %x = comb.xor %a, %m : i8", true},
+      {"%m = hw.constant 255 : i8\n %x = comb.xor bin %a, %m : i8", true},
       // The complemented value must be operand 0.
-      {"%m = arith.constant -1 : i8\n %x = comb.xor %m, %a : i8", false},
-      {"%m = arith.constant 127 : i8\n %x = comb.xor %a, %m : i8", false},
-      {"%m = arith.constant -1 : i8\n %x = comb.xor %a, %m, %b : i8", false},
+      {"%m = hw.constant -1 : i8\n %x = comb.xor %m, %a : i8", false},
+      {"%m = hw.constant 127 : i8\n %x = comb.xor %a, %m : i8", false},
+      {"%m = hw.constant -1 : i8\n %x = comb.xor %a, %m, %b : i8", false},
       {"%x = comb.xor %a, %b : i8", false},
       {"%x = comb.xor %a : i8", false},
   };
@@ -159,26 +158,26 @@ TEST_F(CombIRTest, ReductionComparisons) {
     const char *body;
     bool equalAllOnes, notEqualZero;
   } cases[] = {
-      {"%k = arith.constant -1 : i8\n %r = comb.icmp eq %a, %k : i8", true,
+      {"%k = hw.constant -1 : i8\n %r = comb.icmp eq %a, %k : i8", true,
        false},
-      {"%k = arith.constant 0 : i8\n %r = comb.icmp ne %a, %k : i8", false,
+      {"%k = hw.constant 0 : i8\n %r = comb.icmp ne %a, %k : i8", false,
        true},
-      {"%k = arith.constant 0 : i8\n %r = comb.icmp eq %a, %k : i8", false,
+      {"%k = hw.constant 0 : i8\n %r = comb.icmp eq %a, %k : i8", false,
        false},
-      {"%k = arith.constant -1 : i8\n %r = comb.icmp ne %a, %k : i8", false,
+      {"%k = hw.constant -1 : i8\n %r = comb.icmp ne %a, %k : i8", false,
        false},
       // The constant must be the right operand.
-      {"%k = arith.constant -1 : i8\n %r = comb.icmp eq %k, %a : i8", false,
+      {"%k = hw.constant -1 : i8\n %r = comb.icmp eq %k, %a : i8", false,
        false},
-      {"%k = arith.constant 0 : i8\n %r = comb.icmp ne %k, %a : i8", false,
+      {"%k = hw.constant 0 : i8\n %r = comb.icmp ne %k, %a : i8", false,
        false},
       // Case equality keeps its own meaning for X and Z bits.
-      {"%k = arith.constant -1 : i8\n %r = comb.icmp ceq %a, %k : i8", false,
+      {"%k = hw.constant -1 : i8\n %r = comb.icmp ceq %a, %k : i8", false,
        false},
-      {"%k = arith.constant 0 : i8\n %r = comb.icmp cne %a, %k : i8", false,
+      {"%k = hw.constant 0 : i8\n %r = comb.icmp cne %a, %k : i8", false,
        false},
       {"%r = comb.icmp eq %a, %b : i8", false, false},
-      {"%k = arith.constant 1 : i1\n %r = comb.icmp bin eq %c, %k : i1", true,
+      {"%k = hw.constant 1 : i1\n %r = comb.icmp bin eq %c, %k : i1", true,
        false},
   };
   for (const auto &c : cases) {
@@ -249,10 +248,10 @@ TEST_F(CombIRTest, FoldersKeepSemantics) {
        "\"test.use\"(%arg0)", "comb.reverse"},
       {"%x = comb.mux %c, %a, %a : i8\n \"test.use\"(%x) : (i8) -> ()",
        "\"test.use\"(%arg0)", "comb.mux"},
-      {"%t = arith.constant true\n %x = comb.mux %t, %a, %b : i8\n"
+      {"%t = hw.constant true\n %x = comb.mux %t, %a, %b : i8\n"
        " \"test.use\"(%x) : (i8) -> ()",
        "\"test.use\"(%arg0)", "comb.mux"},
-      {"%f = arith.constant false\n %x = comb.mux %f, %a, %b : i8\n"
+      {"%f = hw.constant false\n %x = comb.mux %f, %a, %b : i8\n"
        " \"test.use\"(%x) : (i8) -> ()",
        "\"test.use\"(%arg1)", "comb.mux"},
   };
@@ -262,6 +261,78 @@ TEST_F(CombIRTest, FoldersKeepSemantics) {
     std::string result = canonicalize(c.body);
     EXPECT_NE(result.find(c.present), std::string::npos) << result;
     EXPECT_EQ(result.find(c.absent), std::string::npos) << result;
+  }
+}
+
+TEST_F(CombIRTest, ConstantFolding) {
+  static const struct {
+    const char *body, *type;
+    // The folded constant, or the operation that must stay.
+    const char *expected;
+  } cases[] = {
+      {"%x = comb.add %k1, %k2, %k2 : i8", "i8", "hw.constant -112 : i8"},
+      {"%x = comb.mul %k1, %k2 : i8", "i8", "hw.constant 32 : i8"},
+      {"%x = comb.and %k1, %k2 : i8", "i8", "hw.constant 64 : i8"},
+      {"%x = comb.or %k1, %k2 : i8", "i8", "hw.constant -20 : i8"},
+      {"%x = comb.xor %k1, %k2 : i8", "i8", "hw.constant -84 : i8"},
+      {"%x = comb.sub %k2, %k1 : i8", "i8", "hw.constant -100 : i8"},
+      {"%x = comb.divu %k1, %k2 : i8", "i8", "hw.constant 2 : i8"},
+      // 200 is -56 as a signed byte.
+      {"%x = comb.divs %k1, %k2 : i8", "i8", "hw.constant 0 : i8"},
+      {"%x = comb.mods %k1, %k2 : i8", "i8", "hw.constant -56 : i8"},
+      {"%x = comb.modu %k2, %k3 : i8", "i8", "hw.constant 1 : i8"},
+      // Division by zero and the signed overflow stay for the simulator.
+      {"%x = comb.divu %k1, %k0 : i8", "i8", "comb.divu"},
+      {"%x = comb.modu %k1, %k0 : i8", "i8", "comb.modu"},
+      {"%x = comb.divs %kmin, %kneg : i8", "i8", "comb.divs"},
+      {"%x = comb.mods %kmin, %kneg : i8", "i8", "comb.mods"},
+      {"%x = comb.shl %k1, %k3 : i8", "i8", "hw.constant 64 : i8"},
+      {"%x = comb.shru %k1, %k3 : i8", "i8", "hw.constant 25 : i8"},
+      {"%x = comb.shrs %k1, %k3 : i8", "i8", "hw.constant -7 : i8"},
+      // Shifting by the width or more.
+      {"%x = comb.shl %k1, %k9 : i8", "i8", "hw.constant 0 : i8"},
+      {"%x = comb.shru %k1, %k9 : i8", "i8", "hw.constant 0 : i8"},
+      {"%x = comb.shrs %kmin, %k9 : i8", "i8", "hw.constant -1 : i8"},
+      {"%x = comb.shrs %k2, %k9 : i8", "i8", "hw.constant 0 : i8"},
+      {"%x = comb.icmp slt %k1, %k2 : i8", "i1", "hw.constant true"},
+      {"%x = comb.icmp ult %k1, %k2 : i8", "i1", "hw.constant false"},
+      {"%x = comb.icmp sge %k1, %k1 : i8", "i1", "hw.constant true"},
+      {"%x = comb.icmp ugt %k1, %k2 : i8", "i1", "hw.constant true"},
+      {"%x = comb.icmp ceq %k1, %k1 : i8", "i1", "hw.constant true"},
+      {"%x = comb.icmp wne %k1, %k2 : i8", "i1", "hw.constant true"},
+      // `a == a` is X when a has X bits: only constants fold.
+      {"%x = comb.icmp eq %a, %a : i8", "i1", "comb.icmp eq"},
+      {"%x = comb.parity %k1 : i8", "i1", "hw.constant true"},
+      {"%x = comb.parity %k2 : i8", "i1", "hw.constant true"},
+      {"%x = comb.parity %k0 : i8", "i1", "hw.constant false"},
+      {"%x = comb.concat %k2, %k3 : i8, i8", "i16", "hw.constant 25603 : i16"},
+      {"%x = comb.replicate %k3 : (i8) -> i16", "i16", "hw.constant 771 : i16"},
+      {"%x = comb.extract %k1 from 2 : (i8) -> i4", "i4", "hw.constant 2 : i4"},
+      {"%x = comb.reverse %k2 : i8", "i8", "hw.constant 38 : i8"},
+      // Not every operand is a constant.
+      {"%x = comb.add %a, %k1 : i8", "i8", "comb.add"},
+      {"%x = comb.concat %a, %k1 : i8, i8", "i16", "comb.concat"},
+  };
+  context.allowUnregisteredDialects();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.body);
+    std::string body = std::string("%k0 = hw.constant 0 : i8\n"
+                                   " %k1 = hw.constant 200 : i8\n"
+                                   " %k2 = hw.constant 100 : i8\n"
+                                   " %k3 = hw.constant 3 : i8\n"
+                                   " %k9 = hw.constant 9 : i8\n"
+                                   " %kmin = hw.constant -128 : i8\n"
+                                   " %kneg = hw.constant -1 : i8\n ") +
+                       c.body + "\n \"test.use\"(%x) : (" + c.type +
+                       ") -> ()";
+    std::string result = canonicalize(body);
+    ASSERT_NE(result.find("\"test.use\""), std::string::npos) << result;
+    EXPECT_NE(result.find(c.expected), std::string::npos) << result;
+    // A fold leaves the one constant the use reads, and nothing else.
+    if (llvm::StringRef(c.expected).starts_with("hw.constant")) {
+      EXPECT_EQ(result.find("comb."), std::string::npos) << result;
+      EXPECT_EQ(llvm::StringRef(result).count("hw.constant"), 1u) << result;
+    }
   }
 }
 
@@ -314,7 +385,7 @@ TEST_F(CombIRTest, VisitorDispatchesToOverloadsAndGroups) {
     %ext = comb.extract %a from 1 : (i8) -> i2
     %rev = comb.reverse %a : i8
     %mux = comb.mux %c, %a, %b : i8
-    %k = arith.constant 0 : i8)");
+    %k = hw.constant 0 : i8)");
   ASSERT_TRUE(module);
 
   std::string trace;

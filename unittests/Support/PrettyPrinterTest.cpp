@@ -4,6 +4,7 @@
 
 #include "llvm/ADT/APInt.h"
 #include "llvm/ADT/ArrayRef.h"
+#include "llvm/ADT/SmallString.h"
 #include "llvm/Support/FormattedStream.h"
 #include "gtest/gtest.h"
 
@@ -561,7 +562,7 @@ TEST(TokenStreamTest, TextsAndCommands) {
   // Formatted values become one saved text each.
   ts.addAsString(42);
   ts.addAsString(llvm::APInt(8, 200)); // Anything raw_ostream prints.
-  ts << uint8_t(65) << -3;
+  ts << uint8_t(65) << -3 << 'c' << llvm::SmallString<8>("sm");
   int result = ts.invokeWithStringOS([](llvm::raw_ostream &os) {
     os << "a" << 1 << "b";
     return 5;
@@ -570,7 +571,7 @@ TEST(TokenStreamTest, TextsAndCommands) {
   std::vector<std::string> texts;
   for (const Token &t : tokens)
     texts.push_back(t.getText().str());
-  EXPECT_EQ(texts, (std::vector<std::string>{"42", "-56", "65", "-3", "a1b"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"42", "-56", "65", "-3", "c", "sm", "a1b"}));
 
   // Commands map to the tokens they stand for.
   tokens.clear();

@@ -156,8 +156,11 @@ private:
 /// no line ends with spaces that a break produced.
 class PrettyPrinter {
 public:
-  /// Receives the callback tokens, in stream order, at the moment everything
-  /// before them has been written to the stream.
+  /// Receives the callback tokens, in stream order, when everything before
+  /// them has been written to the stream. A callback fires where the next
+  /// text starts, after the spaces or indentation in front of it; if the line
+  /// ends (or eof comes) before any text, it fires at the end of what the
+  /// line holds, before those spaces, which are then dropped.
   class Listener {
   public:
     virtual ~Listener();
@@ -182,13 +185,14 @@ public:
   ~PrettyPrinter();
 
   /// Queues a token; prints the tokens before it whose layout is decided.
-  void add(Token token);
+  void add(const Token &token);
   template <typename R>
   void addTokens(R &&tokens) {
     for (const Token &token : tokens)
       add(token);
   }
-  /// Decides the layout of every queued token and prints them.
+  /// Decides the layout of every queued token, prints them and flushes the
+  /// stream. Boxes still open stay open, with the layout decided so far.
   void eof();
   /// Drops the queued tokens without printing them.
   void clear();
@@ -210,17 +214,18 @@ private:
   public:
     bool empty() const { return count == 0; }
     size_t size() const { return count; }
-    T &operator[](size_t i) { return items[(head + i) & (items.size() - 1)]; }
-    T &front() { return (*this)[0]; }
+    T &operator[](size_t i) { return items[(head + i) & mask]; }
+    T &front() { return items[head]; }
     T &back() { return (*this)[count - 1]; }
-    void push_back(const T &value) {
+    void push_back(const T &value) { emplace_back() = value; }
+    /// Appends an element and returns it for the caller to fill in.
+    T &emplace_back() {
       if (count == items.size())
         grow();
-      items[(head + count) & (items.size() - 1)] = value;
-      ++count;
+      return items[(head + count++) & mask];
     }
     void pop_front() {
-      head = (head + 1) & (items.size() - 1);
+      head = (head + 1) & mask;
       --count;
     }
     void pop_back() { --count; }
@@ -233,10 +238,11 @@ private:
       for (size_t i = 0; i < count; ++i)
         bigger[i] = (*this)[i];
       items = std::move(bigger);
+      mask = items.size() - 1;
       head = 0;
     }
     llvm::SmallVector<T, 0> items;
-    size_t head = 0, count = 0;
+    size_t head = 0, count = 0, mask = 0;
   };
 
   /// A queued token with its size: the width it and what it governs take
@@ -257,17 +263,22 @@ private:
   };
 
   /// Queues a token that needs no layout decision of its own.
-  void enqueueDecided(Token token);
+  void enqueueDecided(const Token &token);
   /// Queues a box or break whose size is decided later.
-  void pushUndecided(Token token);
+  void pushUndecided(const Token &token);
   /// Ends the segment measured by the innermost pending break.
   void closePreviousBreak();
-  void scanBreak(Token token);
-  void scanForcedNewline(Token token);
-  void scanBeginBox(Token token);
-  void scanEndBox(Token token);
+  void scanBreak(const Token &token);
+  void scanForcedNewline(const Token &token);
+  void scanBeginBox(const Token &token);
+  void scanEndBox(const Token &token);
   void checkStream();
   void advanceLeft();
+  void pushEntry(const Token &token, int64_t size) {
+    Entry &entry = queue.emplace_back();
+    entry.token = token;
+    entry.size = size;
+  }
   void printEntry(const Entry &entry);
   void printText(llvm::StringRef text);
   void printNewline(int64_t indent);

@@ -90,7 +90,7 @@ public:
   explicit BufferingPP(llvm::SmallVectorImpl<Token> &tokens)
       : tokens(tokens) {}
 
-  void add(Token token) { tokens.push_back(token); }
+  void add(const Token &token) { tokens.push_back(token); }
   template <typename R>
   void addTokens(R &&range) {
     for (const Token &token : range)
@@ -148,6 +148,8 @@ public:
   TokenStream &operator<<(const std::string &str) {
     return *this << llvm::StringRef(str);
   }
+  /// A single character is a one-character text.
+  TokenStream &operator<<(char c) { return *this << llvm::StringRef(&c, 1); }
   /// Integers print in decimal.
   template <typename T,
             std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> &&

@@ -62,12 +62,10 @@ void HWDialect::printAttribute(Attribute attr,
   (void)generatedAttributePrinter(attr, printer);
 }
 
-/// Typed parameter attributes need the type that follows them (`: type`).
-static Type requireType(AsmParser &p, Type type, StringRef what) {
-  if (!type)
-    p.emitError(p.getNameLoc()) << what << " needs a type: write `: type` "
-                                           "after it";
-  return type;
+/// Typed parameter attributes take the type that follows them (`: type`);
+/// without one (as printed for `none`) the type is none.
+static Type requireType(AsmParser &p, Type type, StringRef) {
+  return type ? type : NoneType::get(p.getContext());
 }
 
 //===----------------------------------------------------------------------===//
@@ -149,7 +147,7 @@ Attribute OutputFileAttr::parse(AsmParser &p, Type) {
   }
   if (p.parseGreater())
     return {};
-  return get(StringAttr::get(p.getContext(), filename), exclude, include);
+  return getFromFilename(p.getContext(), filename, exclude, include);
 }
 
 void OutputFileAttr::print(AsmPrinter &p) const {
@@ -399,8 +397,7 @@ Attribute ParamDeclRefAttr::parse(AsmParser &p, Type type) {
   std::string name;
   if (p.parseLess() || p.parseKeywordOrString(&name) || p.parseGreater())
     return {};
-  if (!requireType(p, type, "#hw.param.decl.ref"))
-    return {};
+  type = requireType(p, type, "#hw.param.decl.ref");
   return get(p.getBuilder().getStringAttr(name), type);
 }
 
@@ -414,8 +411,7 @@ Attribute ParamVerbatimAttr::parse(AsmParser &p, Type type) {
   std::string text;
   if (p.parseLess() || p.parseString(&text) || p.parseGreater())
     return {};
-  if (!requireType(p, type, "#hw.param.verbatim"))
-    return {};
+  type = requireType(p, type, "#hw.param.verbatim");
   return get(p.getBuilder().getStringAttr(text), type);
 }
 

@@ -412,6 +412,59 @@ LogicalResult HWModuleOp::verify() {
   return success();
 }
 
+/// Checks every type alias inside `type` against its declaration.
+static LogicalResult verifyTypeAliases(Operation *op, Type type,
+                                       SymbolTableCollection &symbolTable,
+                                       DenseSet<Type> &checked) {
+  if (!type || !checked.insert(type).second)
+    return success();
+  if (auto alias = dyn_cast<TypeAliasType>(type)) {
+    Operation *decl = symbolTable.lookupNearestSymbolFrom(op, alias.getRef());
+    auto typedecl = dyn_cast_or_null<TypedeclOp>(decl);
+    if (!typedecl)
+      return op->emitOpError("uses the type alias ")
+             << alias << " whose declaration " << alias.getRef()
+             << " does not exist";
+    if (typedecl.getType() != alias.getInnerType())
+      return op->emitOpError("uses the type alias ")
+                 .append(alias, " but the declaration has type ",
+                         typedecl.getType())
+                 .attachNote(typedecl.getLoc())
+             << "declared here";
+    return verifyTypeAliases(op, alias.getInnerType(), symbolTable, checked);
+  }
+  SmallVector<Type> inner;
+  if (auto array = dyn_cast<ArrayType>(type))
+    inner.push_back(array.getElementType());
+  else if (auto array = dyn_cast<UnpackedArrayType>(type))
+    inner.push_back(array.getElementType());
+  else if (auto inout = dyn_cast<InOutType>(type))
+    inner.push_back(inout.getElementType());
+  else if (auto st = dyn_cast<StructType>(type))
+    st.getInnerTypes(inner);
+  else if (auto un = dyn_cast<UnionType>(type))
+    for (auto &field : un.getElements())
+      inner.push_back(field.type);
+  for (Type t : inner)
+    if (failed(verifyTypeAliases(op, t, symbolTable, checked)))
+      return failure();
+  return success();
+}
+
+LogicalResult HWModuleOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
+  DenseSet<Type> checked;
+  for (Type type : getModuleType().getPortTypes())
+    if (failed(verifyTypeAliases(*this, type, symbolTable, checked)))
+      return failure();
+  auto result = getBodyBlock()->walk([&](Operation *op) {
+    for (Type type : op->getResultTypes())
+      if (failed(verifyTypeAliases(op, type, symbolTable, checked)))
+        return WalkResult::interrupt();
+    return WalkResult::advance();
+  });
+  return failure(result.wasInterrupted());
+}
+
 OutputOp HWModuleOp::getOutputOp() {
   return cast<OutputOp>(getBodyBlock()->getTerminator());
 }

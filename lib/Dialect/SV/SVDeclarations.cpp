@@ -247,3 +247,95 @@ LogicalResult XMRRefOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
            ;
   return success();
 }
+
+//===----------------------------------------------------------------------===//
+// Declaration syntax, shared by wire, reg, logic and interface instances:
+//   %name = sv.wire [init %v] [sym @s] [name "n"] attr-dict : type
+//===----------------------------------------------------------------------===//
+
+ParseResult sv::parseDeclaration(OpAsmParser &parser, OperationState &result,
+                                 bool allowInit, StringAttr &name,
+                                 hw::InnerSymAttr &innerSym) {
+  OpAsmParser::UnresolvedOperand init;
+  bool hasInit = false;
+  if (allowInit && succeeded(parser.parseOptionalKeyword("init"))) {
+    if (parser.parseOperand(init))
+      return failure();
+    hasInit = true;
+  }
+  Type type;
+  if (parseInnerSym(parser, innerSym) || parseImplicitSSAName(parser, name) ||
+      parser.parseOptionalAttrDict(result.attributes) ||
+      parser.parseColonType(type))
+    return failure();
+  result.addTypes(type);
+  if (!hasInit)
+    return success();
+  auto inout = hw::type_dyn_cast<hw::InOutType>(type);
+  if (!inout)
+    return parser.emitError(parser.getNameLoc(),
+                            "a declaration with an initial value needs an "
+                            "inout type, got ")
+           << type;
+  return parser.resolveOperand(init, inout.getElementType(), result.operands);
+}
+
+void sv::printDeclaration(OpAsmPrinter &p, Operation *op, Value init,
+                          StringAttr name, hw::InnerSymAttr innerSym) {
+  if (init) {
+    p << " init ";
+    p.printOperand(init);
+  }
+  if (innerSym) {
+    p << " ";
+    printInnerSym(p, op, innerSym);
+  }
+  if (name && !isImplicitSSANameElided(p, op, name)) {
+    p << " ";
+    printImplicitSSAName(p, op, name);
+  }
+  p.printOptionalAttrDict(op->getAttrs(), {"name", "inner_sym"});
+  p << " : ";
+  p.printType(op->getResult(0).getType());
+}
+
+ParseResult WireOp::parse(OpAsmParser &parser, OperationState &result) {
+  auto &props = result.getOrAddProperties<Properties>();
+  return parseDeclaration(parser, result, false, props.name, props.inner_sym);
+}
+
+void WireOp::print(OpAsmPrinter &p) {
+  printDeclaration(p, *this, {}, getNameAttr(), getInnerSymAttr());
+}
+
+ParseResult RegOp::parse(OpAsmParser &parser, OperationState &result) {
+  auto &props = result.getOrAddProperties<Properties>();
+  return parseDeclaration(parser, result, true, props.name, props.inner_sym);
+}
+
+void RegOp::print(OpAsmPrinter &p) {
+  printDeclaration(p, *this, getInit(), getNameAttr(), getInnerSymAttr());
+}
+
+ParseResult LogicOp::parse(OpAsmParser &parser, OperationState &result) {
+  auto &props = result.getOrAddProperties<Properties>();
+  return parseDeclaration(parser, result, false, props.name, props.inner_sym);
+}
+
+void LogicOp::print(OpAsmPrinter &p) {
+  printDeclaration(p, *this, {}, getNameAttr(), getInnerSymAttr());
+}
+
+ParseResult InterfaceInstanceOp::parse(OpAsmParser &parser,
+                                       OperationState &result) {
+  auto &props = result.getOrAddProperties<Properties>();
+  if (parseDeclaration(parser, result, false, props.name, props.inner_sym))
+    return failure();
+  if (!props.name)
+    props.name = parser.getBuilder().getStringAttr("");
+  return success();
+}
+
+void InterfaceInstanceOp::print(OpAsmPrinter &p) {
+  printDeclaration(p, *this, {}, getNameAttr(), getInnerSymAttr());
+}

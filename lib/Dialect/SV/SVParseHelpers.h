@@ -98,6 +98,16 @@ mlir::ParseResult parseInnerRef(mlir::OpAsmParser &parser,
 void printInnerRef(mlir::OpAsmPrinter &p, mlir::Operation *op,
                    hw::InnerRefAttr ref);
 
+/// The syntax of declarations:
+///   [init %v] [sym @s] [name "n"] attr-dict : type
+mlir::ParseResult parseDeclaration(mlir::OpAsmParser &parser,
+                                   mlir::OperationState &result, bool allowInit,
+                                   mlir::StringAttr &name,
+                                   hw::InnerSymAttr &innerSym);
+void printDeclaration(mlir::OpAsmPrinter &p, mlir::Operation *op,
+                      mlir::Value init, mlir::StringAttr name,
+                      hw::InnerSymAttr innerSym);
+
 /// Parses `{ ... }` as a region with one block (created when empty).
 mlir::ParseResult parseBlockRegion(mlir::OpAsmParser &parser,
                                    mlir::Region &region,

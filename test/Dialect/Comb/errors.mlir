@@ -141,3 +141,25 @@ hw.module @ReverseType(in %a : i8) {
   // expected-error @+1 {{'comb.reverse' op requires the same type for all operands and results}}
   %0 = "comb.reverse"(%a) : (i8) -> i4
 }
+
+// -----
+
+// Bit slicing needs a width known at compile time.
+hw.module @ExtractParametric<W: i32>(in %a : !hw.int<#hw.param.decl.ref<"W"> : i32>) {
+  // expected-error @+1 {{'comb.extract' op operand #0 must be a signless integer, but got '!hw.int<#hw.param.decl.ref<"W"> : i32>'}}
+  %0 = comb.extract %a from 0 : (!hw.int<#hw.param.decl.ref<"W"> : i32>) -> i1
+}
+
+// -----
+
+hw.module @ConcatParametric<W: i32>(in %a : !hw.int<#hw.param.decl.ref<"W"> : i32>) {
+  // expected-error @+1 {{'comb.concat' operand type '!hw.int<#hw.param.decl.ref<"W"> : i32>' is not a signless integer}}
+  %0 = comb.concat %a : !hw.int<#hw.param.decl.ref<"W"> : i32>
+}
+
+// -----
+
+hw.module @MuxInOut(in %c : i1, in %a : !hw.inout<i8>) {
+  // expected-error @+1 {{'comb.mux' op operand #1 must be a known primitive element, but got '!hw.inout<i8>'}}
+  %0 = comb.mux %c, %a, %a : !hw.inout<i8>
+}

@@ -176,3 +176,21 @@ hw.module @Generic(in %a : i8, in %b : i8, out o : i1) {
   %2 = "comb.xor"(%0, %0) <{twoState}> : (i1, i1) -> i1
   hw.output %2 : i1
 }
+
+// Arithmetic, comparison and selection take parametric widths.
+// CHECK-LABEL: hw.module @Parametric<W: i32>
+hw.module @Parametric<W: i32>(in %a : !hw.int<#hw.param.decl.ref<"W"> : i32>,
+                              in %b : !hw.int<#hw.param.decl.ref<"W"> : i32>,
+                              out o : !hw.int<#hw.param.decl.ref<"W"> : i32>) {
+  // CHECK-NEXT: %0 = comb.add bin %a, %b : !hw.int<#hw.param.decl.ref<"W"> : i32>
+  // CHECK-NEXT: %1 = comb.shl %a, %b : !hw.int<#hw.param.decl.ref<"W"> : i32>
+  // CHECK-NEXT: %2 = comb.icmp ult %a, %b : !hw.int<#hw.param.decl.ref<"W"> : i32>
+  // CHECK-NEXT: %3 = comb.parity %a : !hw.int<#hw.param.decl.ref<"W"> : i32>
+  // CHECK-NEXT: %4 = comb.mux %2, %0, %1 : !hw.int<#hw.param.decl.ref<"W"> : i32>
+  %0 = comb.add bin %a, %b : !hw.int<#hw.param.decl.ref<"W"> : i32>
+  %1 = comb.shl %a, %b : !hw.int<#hw.param.decl.ref<"W"> : i32>
+  %2 = comb.icmp ult %a, %b : !hw.int<#hw.param.decl.ref<"W"> : i32>
+  %3 = comb.parity %a : !hw.int<#hw.param.decl.ref<"W"> : i32>
+  %4 = comb.mux %2, %0, %1 : !hw.int<#hw.param.decl.ref<"W"> : i32>
+  hw.output %4 : !hw.int<#hw.param.decl.ref<"W"> : i32>
+}

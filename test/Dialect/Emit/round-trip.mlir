@@ -1,11 +1,12 @@
 // RUN: orvix-opt %s | orvix-opt | FileCheck %s
 // RUN: orvix-opt %s --mlir-print-op-generic | orvix-opt | FileCheck %s
 
-// Definitions that the files below refer to.
-om.class @Widget() {
+// Definitions that the files below refer to; a module asks for fragments.
+// CHECK-LABEL: hw.module @Widget(in %a: i1, out b: i1) attributes {emit.fragments = [@Header]}
+hw.module @Widget(in %a : i1, out b : i1) attributes {emit.fragments = [@Header]} {
+  hw.output %a : i1
 }
-om.class @Gadget() {
-}
+hw.module.extern @Gadget(in a : i1)
 
 // CHECK-LABEL: emit.fragment @Header {
 // CHECK-NEXT:    emit.verbatim "`define WIDTH 8"

@@ -41,6 +41,7 @@ def HWModuleOp : HWModuleOpBase<"module", [
     HWEmittableModuleLike,
     SingleBlockImplicitTerminator<"OutputOp">,
     HasOnlyGraphRegion, RegionKindInterface,
+    DeclareOpInterfaceMethods<SymbolUserOpInterface>,
     DeclareOpInterfaceMethods<OpAsmOpInterface,
                               ["getAsmBlockArgumentNames"]>]> {
   let summary = "a hardware module with a body";

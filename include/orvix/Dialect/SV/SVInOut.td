@@ -41,10 +41,7 @@ def WireOp : SVDeclOp<"wire", [NonProceduralOp]> {
   let arguments = (ins OptionalAttr<StrAttr>:$name,
                        OptionalAttr<SVInnerSymAttr>:$inner_sym);
   let results = (outs InOutType:$result);
-  let assemblyFormat = [{
-    custom<InnerSym>($inner_sym) custom<ImplicitSSAName>($name) attr-dict
-    `:` qualified(type($result))
-  }];
+  let hasCustomAssemblyFormat = 1;
   let builders = [
     OpBuilder<(ins "::mlir::Type":$elementType,
                    CArg<"::mlir::StringAttr", "{}">:$name,
@@ -62,10 +59,7 @@ def RegOp : SVDeclOp<"reg", [
                        OptionalAttr<SVInnerSymAttr>:$inner_sym,
                        Optional<HWValueType>:$init);
   let results = (outs InOutType:$result);
-  let assemblyFormat = [{
-    (`init` $init^)? custom<InnerSym>($inner_sym) custom<ImplicitSSAName>($name)
-    attr-dict `:` qualified(type($result))
-  }];
+  let hasCustomAssemblyFormat = 1;
   let builders = [
     OpBuilder<(ins "::mlir::Type":$elementType,
                    CArg<"::mlir::StringAttr", "{}">:$name,
@@ -80,10 +74,7 @@ def LogicOp : SVDeclOp<"logic"> {
   let arguments = (ins OptionalAttr<StrAttr>:$name,
                        OptionalAttr<SVInnerSymAttr>:$inner_sym);
   let results = (outs InOutType:$result);
-  let assemblyFormat = [{
-    custom<InnerSym>($inner_sym) custom<ImplicitSSAName>($name) attr-dict
-    `:` qualified(type($result))
-  }];
+  let hasCustomAssemblyFormat = 1;
   let builders = [
     OpBuilder<(ins "::mlir::Type":$elementType,
                    CArg<"::mlir::StringAttr", "{}">:$name,

@@ -65,10 +65,7 @@ def InterfaceInstanceOp : SVOp<"interface.instance", [
                        OptionalAttr<SVInnerSymAttr>:$inner_sym,
                        UnitAttr:$doNotPrint);
   let results = (outs InterfaceType:$result);
-  let assemblyFormat = [{
-    custom<InnerSym>($inner_sym) custom<ImplicitSSAName>($name) attr-dict
-    `:` qualified(type($result))
-  }];
+  let hasCustomAssemblyFormat = 1;
   let extraClassDeclaration = [{
     /// The interface declaration, through `cache` when given.
     InterfaceOp getReferencedInterface(const ::orvix::hw::HWSymbolCache *cache);
