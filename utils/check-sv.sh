@@ -33,11 +33,15 @@ run() {
   fi
 }
 
+# Files may include headers that sit next to them (split exports).
+incs=()
+for f in "$@"; do incs+=("-I$(dirname "$f")"); done
+
 vtop=()
 if [ -n "${CHECK_SV_TOP:-}" ]; then vtop=(--top-module "$CHECK_SV_TOP"); fi
 
 run verilator verilator --lint-only -Wno-DECLFILENAME -Wno-UNUSEDSIGNAL \
-  -Wno-MULTITOP --Mdir "$tmp/obj" "${vtop[@]}" "$@"
-run iverilog iverilog -g2012 -o "$tmp/a.out" "$@"
-run yosys yosys -q -p "read_verilog -sv $*"
+  -Wno-MULTITOP --Mdir "$tmp/obj" "${incs[@]}" "${vtop[@]}" "$@"
+run iverilog iverilog -g2012 "${incs[@]}" -o "$tmp/a.out" "$@"
+run yosys yosys -q -p "read_verilog -sv ${incs[*]} $*"
 exit $status

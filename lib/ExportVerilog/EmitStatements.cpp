@@ -21,8 +21,9 @@ using namespace orvix::pretty;
 // SV attributes
 //===----------------------------------------------------------------------===//
 
-void ExportVerilog::emitSVAttributesImpl(EmitterTokenStream &ps,
-                                         ArrayAttr attrs, bool mayBreak) {
+template <typename PPTy>
+void ExportVerilog::emitSVAttributesImpl(TokenStream<PPTy> &ps, ArrayAttr attrs,
+                                         bool mayBreak) {
   enum Group { None, Comment, Attribute } current = None;
   bool first = true;
   auto closeGroup = [&] {
@@ -56,6 +57,11 @@ void ExportVerilog::emitSVAttributesImpl(EmitterTokenStream &ps,
     closeGroup();
   ps << PP::endBox;
 }
+
+template void ExportVerilog::emitSVAttributesImpl(TokenStream<PrettyPrinter> &,
+                                                  ArrayAttr, bool);
+template void ExportVerilog::emitSVAttributesImpl(TokenStream<BufferingPP> &,
+                                                  ArrayAttr, bool);
 
 //===----------------------------------------------------------------------===//
 // StmtEmitter
@@ -128,11 +134,51 @@ void StmtEmitter::emitUnsupported(Operation *op) {
 }
 
 void StmtEmitter::visitOutput(hw::OutputOp op) {
-  // An empty output prints nothing; outputs with operands are printed as
-  // assignments to the output ports once expressions can be printed.
-  if (op.getNumOperands() == 0)
-    return;
-  emitUnsupported(op);
+  // Inout ports are not outputs: they are connected, never assigned.
+  auto portList = op->getParentOfType<hw::PortList>();
+  if (!portList)
+    return emitUnsupported(op);
+  SmallVector<hw::PortInfo> ports;
+  for (hw::PortInfo port : portList.getPortList()) {
+    if (auto inout = dyn_cast<hw::InOutType>(port.type)) {
+      port.type = inout.getElementType();
+      port.dir = hw::ModulePort::InOut;
+    }
+    ports.push_back(port);
+  }
+  bool procedural = op->getParentOp()->hasTrait<sv::ProceduralRegion>();
+
+  SmallPtrSet<Operation *, 8> ops;
+  unsigned operandIndex = 0;
+  for (const hw::PortInfo &port : ports) {
+    if (!port.isOutput())
+      continue;
+    if (operandIndex == op.getNumOperands())
+      break;
+    Value operand = op.getOperand(operandIndex++);
+    // A single-use instance result is connected by the instance itself.
+    if (operand.hasOneUse() && operand.getDefiningOp<hw::InstanceOp>())
+      continue;
+
+    ops.clear();
+    ops.insert(op);
+    startStatement(op);
+    bool zeroWidth = isZeroBitType(port.type);
+    ps << (zeroWidth ? PP::noBreakBox : PP::fillBox2);
+    if (zeroWidth)
+      ps << "// Zero width: ";
+    if (!procedural)
+      ps << "assign" << PP::breakSpace;
+    ps << PPExtString(port.getVerilogName()) << PP::breakSpace << "="
+       << PP::breakSpace << PP::fillBox0;
+    if (zeroWidth && operand.getDefiningOp<hw::ConstantOp>())
+      ps << "/*Zero width*/";
+    else
+      emitExpression(emitter, operand, ops, Loosest,
+                     /*isAssignmentLikeContext=*/true);
+    ps << ";" << PP::endBox << PP::endBox;
+    endStatement(op, ops);
+  }
 }
 
 void StmtEmitter::emitStatement(Operation *op) {
@@ -239,6 +285,9 @@ void FileEmitter::emit(Block *block) {
           emitOpError(op, "cannot be emitted to a file");
         });
   }
+  // A file's text ends with a line break even when its last item (verbatim
+  // text) leaves the break pending.
+  emitPendingNewlineIfNeeded();
 }
 
 void FileEmitter::emit(emit::FileListOp op) {
