@@ -24,7 +24,7 @@ $(BUILD_DIR)/build.ninja: | deps
 	cmake -G Ninja -S . -B $(BUILD_DIR) \
 	  -DMLIR_DIR=$(MLIR_DIR) \
 	  -DLLVM_EXTERNAL_LIT=$(LIT) \
-	  -DCMAKE_BUILD_TYPE=Release
+	  -DCMAKE_BUILD_TYPE=Release -DORVIX_BUILD_EXPORT=ON
 
 configure: deps $(BUILD_DIR)/build.ninja
 
@@ -32,7 +32,7 @@ build: configure
 	ninja -C $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	@$(BUILD_DIR)/bin/orvix-opt $(EXAMPLE)
+	@$(BUILD_DIR)/bin/orvix-verilog $(EXAMPLE)
 
 test: build
 	ninja -C $(BUILD_DIR) -j $(JOBS) check-orvix

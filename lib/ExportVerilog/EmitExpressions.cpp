@@ -1,20 +1,30 @@
 //===- EmitExpressions.cpp - Expressions and inlining predicates ----------===//
 //
 // The predicates that decide whether an operation is an expression and
-// whether it is printed inline, and the names values are printed under.
+// whether it is printed inline, the names values are printed under, and the
+// expression emitter: precedence- and sign-aware printing of combinational
+// operators, constants and aggregate literals.
 //
 //===----------------------------------------------------------------------===//
 
 #include "ExportVerilogInternals.h"
 
+#include "orvix/Dialect/Comb/CombVisitors.h"
+#include "orvix/Dialect/HW/HWVisitors.h"
 #include "orvix/Dialect/LTL/LTLOps.h"
+#include "orvix/Dialect/SV/SVAttributes.h"
+#include "orvix/Dialect/SV/SVVisitors.h"
 #include "orvix/Dialect/Verif/VerifOps.h"
 
 #include "llvm/ADT/TypeSwitch.h"
+#include "llvm/Support/ProgramStack.h"
+
+#include <optional>
 
 using namespace mlir;
 using namespace orvix;
 using namespace orvix::ExportVerilog;
+using namespace orvix::pretty;
 
 /// The string attribute `name` of `op`: inherent when the op stores
 /// properties, else discardable. Non-string attributes count as absent.
@@ -264,3 +274,914 @@ StringAttr ExportVerilog::inferStructuralNameForTemporary(Value value) {
   return StringAttr::get(ctx, candidate);
 }
 
+//===----------------------------------------------------------------------===//
+// ExprEmitter
+//===----------------------------------------------------------------------===//
+
+namespace {
+
+/// Bits of the flags argument of `emitBinary`.
+enum BinaryOpFlags : unsigned {
+  /// Both operands are emitted as signed values.
+  OperandsMustBeSigned = 1,
+  /// Both operands are emitted as unsigned values.
+  OperandsMustBeUnsigned = 2,
+  /// The right operand is a self-determined unsigned value (a shift amount).
+  RhsSelfDeterminedUnsigned = 4,
+  /// The whole expression is wrapped in "$signed(...)".
+  ForceSignedResult = 8,
+};
+
+using BufferedTokenStream =
+    pretty::TokenStreamWithCallback<OpLocMap, LocMark, pretty::BufferingPP>;
+
+/// Stack the caller of an expression may lend to the recursion before the
+/// emitter moves on to stacks of its own, and the size of those stacks and
+/// how much of each the recursion fills before moving on again. The
+/// recursion follows the operand tree, so a tree hundreds of thousands of
+/// operations deep walks through a handful of fresh stacks instead of
+/// overflowing the caller's.
+constexpr size_t kCallerStackBudget = 1u << 20;
+constexpr unsigned kSpareStackSize = 64u << 20;
+constexpr size_t kSpareStackBudget = 60u << 20;
+
+/// Prints one expression tree into a token buffer. Parentheses and sign
+/// casts are decided after an operand's text exists, so they are recorded as
+/// insertions in front of that text and merged in when the expression is
+/// complete; only then are the tokens handed to the real printer.
+class ExprEmitter
+    : public EmitterBase,
+      public comb::CombinationalVisitor<ExprEmitter, SubExprResult>,
+      public hw::TypeOpVisitor<ExprEmitter, SubExprResult>,
+      public sv::Visitor<ExprEmitter, SubExprResult> {
+public:
+  /// An emitter with its own buffer, flushed into the stream's printer at the
+  /// end of each top-level expression.
+  ExprEmitter(ModuleEmitter &emitter,
+              SmallPtrSetImpl<Operation *> &emittedExprOps)
+      : ExprEmitter(emitter, emittedExprOps, nullptr) {}
+
+  /// An emitter appending to `outBuffer`, which the caller replays.
+  ExprEmitter(ModuleEmitter &emitter,
+              SmallPtrSetImpl<Operation *> &emittedExprOps,
+              SmallVectorImpl<pretty::Token> &outBuffer)
+      : ExprEmitter(emitter, emittedExprOps, &outBuffer) {}
+
+  /// Prints `value` as a complete expression.
+  void emitExpression(Value value, VerilogPrecedence loosestAllowed,
+                      bool assignmentContext);
+
+private:
+  ExprEmitter(ModuleEmitter &emitter,
+              SmallPtrSetImpl<Operation *> &emittedExprOps,
+              SmallVectorImpl<pretty::Token> *outBuffer)
+      : EmitterBase(emitter.state), emitter(emitter),
+        emittedExprOps(emittedExprOps),
+        tokens(outBuffer ? *outBuffer : ownTokens), buffer(tokens),
+        ps(buffer, state.saver, state.options.trackOutputLocations),
+        stackBase(llvm::getStackPointer()) {}
+
+  friend class comb::CombinationalVisitor<ExprEmitter, SubExprResult>;
+  friend class hw::TypeOpVisitor<ExprEmitter, SubExprResult>;
+  friend class sv::Visitor<ExprEmitter, SubExprResult>;
+
+  //===--------------------------------------------------------------------===//
+  // Core
+  //===--------------------------------------------------------------------===//
+
+  /// Prints `exp` as an operand that must bind at least as tightly as
+  /// `loosestAllowed` and has the sign `signReq`.
+  SubExprResult emitSubExpr(Value exp, VerilogPrecedence loosestAllowed,
+                            SubExprSignRequirement signReq = AnySign,
+                            bool selfDeterminedUnsigned = false,
+                            bool assignmentContext = false);
+  SubExprResult emitSubExprOnThisStack(Value exp,
+                                       VerilogPrecedence loosestAllowed,
+                                       SubExprSignRequirement signReq,
+                                       bool selfDeterminedUnsigned,
+                                       bool assignmentContext);
+  SubExprResult dispatch(Operation *op);
+
+  /// A fill box around one operand at `loosestAllowed`.
+  void emitSubExprIBox2(Value value,
+                        VerilogPrecedence loosestAllowed = Loosest) {
+    ps << PP::fillBox2;
+    emitSubExpr(value, loosestAllowed);
+    ps << PP::endBox;
+  }
+
+  SubExprResult emitBinary(Operation *op, VerilogPrecedence level,
+                           const char *opText, unsigned flags = 0);
+  SubExprResult emitUnary(Operation *op, const char *opText,
+                          bool forceUnsigned = false);
+
+  /// A braced list: `open` pushes the opening text, then the elements in a
+  /// consistent box, each printed by `emitElement`, separated by ",".
+  template <typename Range, typename OpenFn, typename ElementFn,
+            typename CloseFn>
+  void emitBracedList(Range &&elements, OpenFn &&open, ElementFn &&emitElement,
+                      CloseFn &&close) {
+    open();
+    ps << PP::consistentBox0;
+    bool first = true;
+    for (auto &&element : elements) {
+      if (!first)
+        ps << "," << PP::breakSpace;
+      first = false;
+      emitElement(element);
+    }
+    close();
+    ps << PP::endBox;
+  }
+  /// The value form: "{" a, b "}".
+  void emitBracedList(ValueRange values) {
+    emitBracedList(
+        values, [&] { ps << "{"; },
+        [&](Value value) { emitSubExprIBox2(value); }, [&] { ps << "}"; });
+  }
+
+  /// " (* ... *)" after an operand, for the operations that print their SV
+  /// attributes inside expressions.
+  void emitSVAttributes(Operation *op);
+  /// Reports SV attributes on an operation that cannot print them.
+  void rejectSVAttributes(Operation *op);
+
+  /// Records "(" (or "$signed(", "$unsigned(") and a fill box to go in front
+  /// of the token at `index`.
+  void insertOpenAt(size_t index, const char *openText);
+  /// Merges the recorded insertions into the buffer.
+  void applyInsertions();
+
+  //===--------------------------------------------------------------------===//
+  // Combinational operators
+  //===--------------------------------------------------------------------===//
+
+  using comb::CombinationalVisitor<ExprEmitter, SubExprResult>::visitComb;
+
+  SubExprResult visitComb(comb::AddOp op) {
+    return emitBinary(op, AdditiveOps, "+");
+  }
+  SubExprResult visitComb(comb::SubOp op) {
+    return emitBinary(op, AdditiveOps, "-");
+  }
+  SubExprResult visitComb(comb::MulOp op) {
+    return emitBinary(op, MultiplicativeOps, "*");
+  }
+  SubExprResult visitComb(comb::DivUOp op) {
+    return emitBinary(op, MultiplicativeOps, "/", OperandsMustBeUnsigned);
+  }
+  SubExprResult visitComb(comb::DivSOp op) {
+    return emitBinary(op, MultiplicativeOps, "/",
+                      OperandsMustBeSigned | ForceSignedResult);
+  }
+  SubExprResult visitComb(comb::ModUOp op) {
+    return emitBinary(op, MultiplicativeOps, "%", OperandsMustBeUnsigned);
+  }
+  SubExprResult visitComb(comb::ModSOp op) {
+    return emitBinary(op, MultiplicativeOps, "%",
+                      OperandsMustBeSigned | ForceSignedResult);
+  }
+  SubExprResult visitComb(comb::ShlOp op) {
+    return emitBinary(op, ShiftOps, "<<", RhsSelfDeterminedUnsigned);
+  }
+  SubExprResult visitComb(comb::ShrUOp op) {
+    return emitBinary(op, ShiftOps, ">>", RhsSelfDeterminedUnsigned);
+  }
+  SubExprResult visitComb(comb::ShrSOp op) {
+    return emitBinary(op, ShiftOps, ">>>",
+                      OperandsMustBeSigned | RhsSelfDeterminedUnsigned |
+                          ForceSignedResult);
+  }
+  SubExprResult visitComb(comb::AndOp op) {
+    return emitBinary(op, BitwiseAnd, "&");
+  }
+  SubExprResult visitComb(comb::OrOp op) {
+    return emitBinary(op, BitwiseOr, "|");
+  }
+  SubExprResult visitComb(comb::XorOp op) {
+    if (op.isBinaryNot())
+      return emitUnary(op, "~");
+    return emitBinary(op, BitwiseXor, "^");
+  }
+  SubExprResult visitComb(comb::ICmpOp op);
+  SubExprResult visitComb(comb::ParityOp op) {
+    return emitUnary(op, "^", /*forceUnsigned=*/true);
+  }
+  SubExprResult visitComb(comb::ConcatOp op) {
+    emitBracedList(op.getOperands());
+    return {Primary, Unsigned};
+  }
+  SubExprResult visitComb(comb::ReplicateOp op);
+  SubExprResult visitComb(comb::ExtractOp op);
+  SubExprResult visitComb(comb::MuxOp op);
+  SubExprResult visitComb(comb::ReverseOp op);
+
+  SubExprResult visitInvalidComb(Operation *op) {
+    return dispatchTypeOpVisitor(op);
+  }
+  SubExprResult visitUnhandledComb(Operation *op) {
+    return visitUnhandledExpr(op);
+  }
+
+  //===--------------------------------------------------------------------===//
+  // Constants and aggregate literals
+  //===--------------------------------------------------------------------===//
+
+  using hw::TypeOpVisitor<ExprEmitter, SubExprResult>::visitTypeOp;
+
+  SubExprResult visitTypeOp(hw::ConstantOp op);
+  SubExprResult visitTypeOp(hw::AggregateConstantOp op);
+
+  SubExprResult printConstantScalar(const APInt &value);
+  void printConstantAggregate(Attribute attr, Type type, Operation *op);
+  void printConstantArray(ArrayAttr elements, Type elementType, bool asPattern,
+                          Operation *op);
+  void printConstantStruct(ArrayRef<hw::detail::FieldInfo> fields,
+                           ArrayAttr values, bool asPattern, Operation *op);
+  SubExprResult printStructCreate(
+      ArrayRef<hw::detail::FieldInfo> fields,
+      llvm::function_ref<void(const hw::detail::FieldInfo &, unsigned)>
+          fieldPrinter,
+      bool asPattern, Operation *op);
+  InFlightDiagnostic emitAssignmentPatternContextError(Operation *op);
+
+  //===--------------------------------------------------------------------===//
+  // Aggregate, inout and SV expression operations
+  //===--------------------------------------------------------------------===//
+
+  SubExprResult visitTypeOp(hw::EnumCmpOp op) {
+    return emitBinary(op, EqualityOps, "==");
+  }
+  SubExprResult visitTypeOp(hw::ArraySliceOp op);
+  SubExprResult visitTypeOp(hw::ArrayCreateOp op);
+  SubExprResult visitTypeOp(hw::ArrayConcatOp op) {
+    rejectSVAttributes(op);
+    emitBracedList(op.getInputs());
+    return {Primary, Unsigned};
+  }
+  SubExprResult visitTypeOp(hw::ArrayGetOp op);
+  SubExprResult visitTypeOp(hw::StructCreateOp op);
+  SubExprResult visitTypeOp(hw::StructExtractOp op);
+  SubExprResult visitTypeOp(hw::StructInjectOp op);
+
+  /// The legalized Verilog name of a struct field.
+  PPExtString fieldName(StringAttr name) {
+    return PPExtString(
+        emitter.structFieldNames.getRenamedFieldName(name).getValue());
+  }
+
+  SubExprResult visitInvalidTypeOp(Operation *op) {
+    return dispatchSVVisitor(op);
+  }
+  SubExprResult visitUnhandledTypeOp(Operation *op) {
+    return visitUnhandledExpr(op);
+  }
+
+  using sv::Visitor<ExprEmitter, SubExprResult>::visitSV;
+
+  SubExprResult visitSV(sv::ReadInOutOp op) {
+    SubExprResult result = emitSubExpr(op.getInput(), Loosest);
+    emitSVAttributes(op);
+    return result;
+  }
+
+  SubExprResult visitInvalidSV(Operation *op) {
+    emitOpError(op, "unknown SV node");
+    ps << "<<unsupported expr: " << PPExtString(op->getName().getStringRef())
+       << ">>";
+    return {Primary, Unsigned};
+  }
+  SubExprResult visitUnhandledSV(Operation *op) {
+    return visitUnhandledExpr(op);
+  }
+
+  /// An operation without a Verilog expression form.
+  SubExprResult visitUnhandledExpr(Operation *op);
+
+  //===--------------------------------------------------------------------===//
+  // State
+  //===--------------------------------------------------------------------===//
+
+  /// A wrapper opening to be placed in front of the buffered token `index`.
+  struct Insertion {
+    size_t index;
+    const char *openText;
+  };
+
+  ModuleEmitter &emitter;
+  SmallPtrSetImpl<Operation *> &emittedExprOps;
+  SmallVector<pretty::Token, 3> ownTokens;
+  SmallVectorImpl<pretty::Token> &tokens;
+  pretty::BufferingPP buffer;
+  /// Hides the base's stream over the real printer: everything this emitter
+  /// prints goes into the buffer.
+  BufferedTokenStream ps;
+  SmallVector<Insertion, 4> insertions;
+
+  /// The sign requirement of the operation being visited; read by the
+  /// constant printers.
+  SubExprSignRequirement currentSignRequirement = AnySign;
+  /// Whether the operation being visited stands directly in an
+  /// assignment-like context, where assignment patterns are legal.
+  bool inAssignmentContext = false;
+  /// How many `emitExpression` calls of this emitter are running.
+  unsigned expressionDepth = 0;
+
+  /// Where the stack in use started and how much of it the recursion may
+  /// fill before it moves to a fresh one.
+  uintptr_t stackBase;
+  size_t stackBudget = kCallerStackBudget;
+};
+
+} // namespace
+
+//===----------------------------------------------------------------------===//
+// Core
+//===----------------------------------------------------------------------===//
+
+void ExprEmitter::emitExpression(Value value, VerilogPrecedence loosestAllowed,
+                                 bool assignmentContext) {
+  if (expressionDepth++ == 0) {
+    stackBase = llvm::getStackPointer();
+    stackBudget = kCallerStackBudget;
+  }
+  ps << PP::fillBox0;
+  emitSubExpr(value, loosestAllowed,
+              assignmentContext ? MustBeUnsigned : AnySign,
+              /*selfDeterminedUnsigned=*/false, assignmentContext);
+  ps << PP::endBox;
+  if (--expressionDepth != 0)
+    return;
+  applyInsertions();
+  if (&tokens == &ownTokens)
+    buffer.flush(state.pp);
+}
+
+void ExprEmitter::insertOpenAt(size_t index, const char *openText) {
+  insertions.push_back({index, openText});
+}
+
+void ExprEmitter::applyInsertions() {
+  if (insertions.empty())
+    return;
+  // Wrappers are recorded innermost first; of those in front of the same
+  // token the one recorded last encloses the others and goes first.
+  std::stable_sort(insertions.begin(), insertions.end(),
+                   [](const Insertion &a, const Insertion &b) {
+                     return a.index < b.index;
+                   });
+  SmallVector<pretty::Token> merged;
+  merged.reserve(tokens.size() + 2 * insertions.size());
+  size_t next = 0;
+  auto insertUpTo = [&](size_t index) {
+    size_t groupEnd = next;
+    while (groupEnd != insertions.size() && insertions[groupEnd].index == index)
+      ++groupEnd;
+    for (size_t i = groupEnd; i != next; --i) {
+      merged.push_back(pretty::Token::text(insertions[i - 1].openText));
+      addTokensForPP(PP::fillBox0,
+                     [&](pretty::Token token) { merged.push_back(token); });
+    }
+    next = groupEnd;
+  };
+  for (size_t i = 0, e = tokens.size(); i != e; ++i) {
+    insertUpTo(i);
+    merged.push_back(tokens[i]);
+  }
+  insertUpTo(tokens.size());
+  assert(next == insertions.size() && "insertion past the end of the buffer");
+  tokens.assign(merged.begin(), merged.end());
+  insertions.clear();
+}
+
+SubExprResult ExprEmitter::emitSubExpr(Value exp,
+                                       VerilogPrecedence loosestAllowed,
+                                       SubExprSignRequirement signReq,
+                                       bool selfDeterminedUnsigned,
+                                       bool assignmentContext) {
+  uintptr_t sp = llvm::getStackPointer();
+  uintptr_t used = sp < stackBase ? stackBase - sp : sp - stackBase;
+  if (used < stackBudget)
+    return emitSubExprOnThisStack(exp, loosestAllowed, signReq,
+                                  selfDeterminedUnsigned, assignmentContext);
+
+  // Deep operand trees continue on a fresh stack; the text is the same.
+  std::optional<SubExprResult> result;
+  uintptr_t savedBase = stackBase;
+  size_t savedBudget = stackBudget;
+  llvm::runOnNewStack(kSpareStackSize, [&] {
+    stackBase = llvm::getStackPointer();
+    stackBudget = kSpareStackBudget;
+    result = emitSubExprOnThisStack(exp, loosestAllowed, signReq,
+                                    selfDeterminedUnsigned, assignmentContext);
+  });
+  stackBase = savedBase;
+  stackBudget = savedBudget;
+  return *result;
+}
+
+/// A zero-extension «{0, x}» whose only user is `value`'s position.
+static Value peelZeroExtension(Value value) {
+  if (!value.hasOneUse())
+    return value;
+  auto concat = value.getDefiningOp<comb::ConcatOp>();
+  if (!concat || concat.getNumOperands() != 2)
+    return value;
+  auto zero = concat.getOperand(0).getDefiningOp<hw::ConstantOp>();
+  if (!zero || !zero.getValue().isZero())
+    return value;
+  return concat.getOperand(1);
+}
+
+SubExprResult ExprEmitter::emitSubExprOnThisStack(
+    Value exp, VerilogPrecedence loosestAllowed,
+    SubExprSignRequirement signReq, bool selfDeterminedUnsigned,
+    bool assignmentContext) {
+  // A contract forwards its inputs unchanged.
+  if (auto contract = exp.getDefiningOp<verif::ContractOp>())
+    return emitSubExpr(
+        contract.getForwardedInput(cast<OpResult>(exp).getResultNumber()),
+        loosestAllowed, signReq, selfDeterminedUnsigned, assignmentContext);
+
+  // A self-determined unsigned position zero-extends by itself.
+  if (selfDeterminedUnsigned)
+    exp = peelZeroExtension(exp);
+
+  Operation *op = exp.getDefiningOp();
+  if (!op || !isVerilogExpression(op)) {
+    StringRef name = getVerilogValueName(exp);
+    if (signReq == MustBeSigned) {
+      ps << "$signed(" << PPExtString(name) << ")";
+      return {Primary, Signed};
+    }
+    ps << PPExtString(name);
+    return {Primary, Unsigned};
+  }
+
+  size_t start = tokens.size();
+  ps.addCallback({op, true});
+  currentSignRequirement = signReq;
+
+  bool castOpen = state.options.castArithmeticToResultWidth &&
+                  isa<comb::AddOp, comb::SubOp, comb::MulOp>(op) &&
+                  isa<IntegerType>(op->getResult(0).getType());
+  if (castOpen) {
+    ps.addAsString(op->getResult(0).getType().getIntOrFloatBitWidth());
+    ps << "'(" << PP::fillBox0;
+  }
+
+  bool savedAssignmentContext = inAssignmentContext;
+  inAssignmentContext = assignmentContext;
+  SubExprResult result = dispatch(op);
+
+  auto wrap = [&](const char *openText) {
+    insertOpenAt(start, openText);
+    ps << PP::endBox << ")";
+  };
+  if (signReq == MustBeSigned && result.sign == Unsigned) {
+    wrap("$signed(");
+    result = {Parenthesized, Signed};
+  } else if (signReq == MustBeUnsigned && result.sign == Signed) {
+    wrap("$unsigned(");
+    result = {Parenthesized, Unsigned};
+  } else if (result.precedence > loosestAllowed) {
+    wrap("(");
+    result.precedence = Parenthesized;
+  }
+
+  if (castOpen)
+    ps << PP::endBox << ")";
+
+  emittedExprOps.insert(op);
+  inAssignmentContext = savedAssignmentContext;
+  ps.addCallback({op, false});
+  return result;
+}
+
+SubExprResult ExprEmitter::dispatch(Operation *op) {
+  // comb first; its fallback tries hw, whose fallback tries sv.
+  return dispatchCombinationalVisitor(op);
+}
+
+void ExprEmitter::emitSVAttributes(Operation *op) {
+  ArrayAttr attrs = sv::getSVAttributes(op);
+  if (!attrs || attrs.empty())
+    return;
+  ps << " ";
+  emitSVAttributesImpl(ps, attrs, /*mayBreak=*/true);
+}
+
+void ExprEmitter::rejectSVAttributes(Operation *op) {
+  if (sv::hasSVAttributes(op))
+    emitError(op, "SV attributes emission is unimplemented for the op");
+}
+
+SubExprResult ExprEmitter::emitBinary(Operation *op, VerilogPrecedence level,
+                                      const char *opText, unsigned flags) {
+  rejectSVAttributes(op);
+  if (flags & ForceSignedResult)
+    ps << "$signed(" << PP::fillBox0;
+
+  SubExprSignRequirement operandReq = AnySign;
+  if (flags & OperandsMustBeSigned)
+    operandReq = MustBeSigned;
+  else if (flags & OperandsMustBeUnsigned)
+    operandReq = MustBeUnsigned;
+
+  SubExprResult lhs = emitSubExpr(op->getOperand(0), level, operandReq);
+
+  // A comparison keeps its operator on the line of its left operand.
+  ps << (isa<comb::ICmpOp, hw::EnumCmpOp>(op) ? PP::hardSpace
+                                               : PP::breakSpace);
+  ps << PPExtString(opText) << " ";
+
+  // Only the associative operators may take an operand of their own level on
+  // the right without parentheses.
+  VerilogPrecedence rhsLevel = level;
+  if (!isa<comb::AddOp, comb::MulOp, comb::AndOp, comb::OrOp, comb::XorOp>(
+          op))
+    rhsLevel = VerilogPrecedence(level - 1);
+
+  bool rhsSelfDetermined = flags & RhsSelfDeterminedUnsigned;
+  SubExprResult rhs =
+      emitSubExpr(op->getOperand(1), rhsLevel,
+                  rhsSelfDetermined ? AnySign : operandReq, rhsSelfDetermined);
+
+  if (flags & ForceSignedResult) {
+    ps << PP::endBox << ")";
+    return {Parenthesized, Signed};
+  }
+  bool anyUnsigned = lhs.sign == Unsigned || rhs.sign == Unsigned;
+  return {level, anyUnsigned ? Unsigned : Signed};
+}
+
+SubExprResult ExprEmitter::emitUnary(Operation *op, const char *opText,
+                                     bool forceUnsigned) {
+  rejectSVAttributes(op);
+  ps << PPExtString(opText);
+  SubExprResult operand = emitSubExpr(op->getOperand(0), Parenthesized);
+  // Reductions are parenthesised inside any other operator: «a & (&b)».
+  VerilogPrecedence precedence = isa<comb::ICmpOp>(op) ? Loosest : UnaryOps;
+  return {precedence, forceUnsigned ? Unsigned : operand.sign};
+}
+
+SubExprResult ExprEmitter::visitUnhandledExpr(Operation *op) {
+  emitOpError(op, "cannot emit this expression to Verilog");
+  ps << "<<unsupported expr: " << PPExtString(op->getName().getStringRef())
+     << ">>";
+  return {Primary, Unsigned};
+}
+
+//===----------------------------------------------------------------------===//
+// Combinational operators
+//===----------------------------------------------------------------------===//
+
+SubExprResult ExprEmitter::visitComb(comb::ICmpOp op) {
+  if (op.isEqualAllOnes())
+    return emitUnary(op, "&", /*forceUnsigned=*/true);
+  if (op.isNotEqualZero())
+    return emitUnary(op, "|", /*forceUnsigned=*/true);
+
+  struct PredicateForm {
+    const char *text;
+    VerilogPrecedence level;
+    unsigned flags;
+  };
+  // Indexed by the predicate's number. Equality binds more loosely than the
+  // relational operators, so «(a == b) < c» keeps its parentheses.
+  static const PredicateForm forms[] = {
+      {"==", EqualityOps, 0},
+      {"!=", EqualityOps, 0},
+      {"<", RelationalOps, OperandsMustBeSigned},
+      {"<=", RelationalOps, OperandsMustBeSigned},
+      {">", RelationalOps, OperandsMustBeSigned},
+      {">=", RelationalOps, OperandsMustBeSigned},
+      {"<", RelationalOps, OperandsMustBeUnsigned},
+      {"<=", RelationalOps, OperandsMustBeUnsigned},
+      {">", RelationalOps, OperandsMustBeUnsigned},
+      {">=", RelationalOps, OperandsMustBeUnsigned},
+      {"===", EqualityOps, 0},
+      {"!==", EqualityOps, 0},
+      {"==?", EqualityOps, 0},
+      {"!=?", EqualityOps, 0},
+  };
+  auto index = static_cast<size_t>(op.getPredicate());
+  assert(index < std::size(forms) && "unknown comparison predicate");
+  const PredicateForm &form = forms[index];
+  SubExprResult result = emitBinary(op, form.level, form.text, form.flags);
+  result.sign = Unsigned;
+  return result;
+}
+
+SubExprResult ExprEmitter::visitComb(comb::ReplicateOp op) {
+  // A single-use concatenation lends its operands: «{3{a, b}}».
+  SmallVector<Value, 4> elements;
+  auto concat = op.getInput().getDefiningOp<comb::ConcatOp>();
+  if (concat && op.getInput().hasOneUse())
+    elements.append(concat.getOperands().begin(), concat.getOperands().end());
+  else
+    elements.push_back(op.getInput());
+
+  ps << "{";
+  ps.addAsString(op.getMultiple());
+  ps << "{" << PP::consistentBox0;
+  bool first = true;
+  for (Value element : elements) {
+    if (!first)
+      ps << "," << PP::breakSpace;
+    first = false;
+    emitSubExprIBox2(element);
+  }
+  ps << "}}" << PP::endBox;
+  if (concat && op.getInput().hasOneUse())
+    emittedExprOps.insert(concat);
+  return {Primary, Unsigned};
+}
+
+SubExprResult ExprEmitter::visitComb(comb::ExtractOp op) {
+  rejectSVAttributes(op);
+  unsigned lo = op.getLowBit();
+  unsigned width = op.getType().getWidth();
+  unsigned hi = lo + width - 1;
+
+  SubExprResult input = emitSubExpr(op.getInput(), Loosest);
+  if (lo == 0 && op.getInput().getType().getWidth() == width)
+    return input;
+
+  ps << "[";
+  ps.addAsString(hi);
+  if (hi != lo) {
+    ps << ":";
+    ps.addAsString(lo);
+  }
+  ps << "]";
+  return {UnaryOps, Unsigned};
+}
+
+SubExprResult ExprEmitter::visitComb(comb::MuxOp op) {
+  // A broken conditional puts «? a» and «: b» on lines of their own.
+  auto armBreak = pretty::Token::brk(1, 2);
+  ps << PP::consistentBox0 << PP::fillBox0;
+  emitSubExpr(op.getCond(), LogicalOps);
+  ps << PP::endBox << armBreak << "?";
+  emitSVAttributes(op);
+  ps << " " << PP::fillBox0;
+  SubExprResult trueValue = emitSubExpr(op.getTrueValue(), LogicalOps);
+  ps << PP::endBox << armBreak << ": " << PP::fillBox0;
+  SubExprResult falseValue = emitSubExpr(op.getFalseValue(), Ternary);
+  ps << PP::endBox << PP::endBox;
+  bool bothSigned = trueValue.sign == Signed && falseValue.sign == Signed;
+  return {Ternary, bothSigned ? Signed : Unsigned};
+}
+
+SubExprResult ExprEmitter::visitComb(comb::ReverseOp op) {
+  rejectSVAttributes(op);
+  ps << "{<<{";
+  emitSubExpr(op.getInput(), Loosest);
+  ps << "}}";
+  return {Primary, Unsigned};
+}
+
+//===----------------------------------------------------------------------===//
+// Constants and aggregate literals
+//===----------------------------------------------------------------------===//
+
+SubExprResult ExprEmitter::visitTypeOp(hw::ConstantOp op) {
+  rejectSVAttributes(op);
+  const APInt &value = op.getValue();
+  if (value.getBitWidth() == 0) {
+    emitOpError(op, "will not emit zero width constants in the general case");
+    ps << "<<unsupported zero width constant: "
+       << PPExtString(op->getName().getStringRef()) << ">>";
+    return {UnaryOps, Unsigned};
+  }
+  return printConstantScalar(value);
+}
+
+SubExprResult ExprEmitter::printConstantScalar(const APInt &value) {
+  bool isSigned = currentSignRequirement == MustBeSigned;
+  bool negate = isSigned && value.isNegative() && !value.isMinSignedValue();
+  if (negate)
+    ps << "-";
+  ps.addAsString(value.getBitWidth());
+  ps << "'" << (isSigned ? "sh" : "h");
+  SmallString<32> digits;
+  (negate ? -value : value)
+      .toString(digits, /*Radix=*/16, /*Signed=*/false,
+                /*formatAsCLiteral=*/false, /*UpperCase=*/true);
+  ps << StringRef(digits);
+  return {UnaryOps, isSigned ? Signed : Unsigned};
+}
+
+SubExprResult ExprEmitter::visitTypeOp(hw::AggregateConstantOp op) {
+  rejectSVAttributes(op);
+  printConstantAggregate(op.getFields(), op.getType(), op);
+  return {Primary, Unsigned};
+}
+
+void ExprEmitter::printConstantAggregate(Attribute attr, Type type,
+                                         Operation *op) {
+  if (auto array = hw::type_dyn_cast<hw::ArrayType>(type))
+    return printConstantArray(dyn_cast<ArrayAttr>(attr),
+                              array.getElementType(), inAssignmentContext, op);
+  if (auto array = hw::type_dyn_cast<hw::UnpackedArrayType>(type)) {
+    if (!inAssignmentContext)
+      emitAssignmentPatternContextError(op);
+    return printConstantArray(dyn_cast<ArrayAttr>(attr),
+                              array.getElementType(), /*asPattern=*/true, op);
+  }
+  if (auto structType = hw::type_dyn_cast<hw::StructType>(type))
+    return printConstantStruct(structType.getElements(),
+                               dyn_cast<ArrayAttr>(attr), inAssignmentContext,
+                               op);
+  if (auto intType = hw::type_dyn_cast<IntegerType>(type))
+    if (auto value = dyn_cast<IntegerAttr>(attr)) {
+      printConstantScalar(value.getValue());
+      return;
+    }
+  emitOpError(op, "contains constant of type ")
+      << type << " which cannot be emitted as Verilog";
+}
+
+void ExprEmitter::printConstantArray(ArrayAttr elements, Type elementType,
+                                     bool asPattern, Operation *op) {
+  if (!elements) {
+    emitOpError(op, "contains a malformed array constant");
+    return;
+  }
+  emitBracedList(
+      elements, [&] { ps << (asPattern ? "'{" : "{"); },
+      [&](Attribute element) {
+        printConstantAggregate(element, elementType, op);
+      },
+      [&] { ps << "}"; });
+}
+
+void ExprEmitter::printConstantStruct(ArrayRef<hw::detail::FieldInfo> fields,
+                                      ArrayAttr values, bool asPattern,
+                                      Operation *op) {
+  if (!values) {
+    emitOpError(op, "contains a malformed struct constant");
+    return;
+  }
+  SmallVector<std::pair<hw::detail::FieldInfo, Attribute>, 8> printed;
+  for (auto [field, value] : llvm::zip(fields, values))
+    if (!isZeroBitType(field.type))
+      printed.push_back({field, value});
+
+  emitBracedList(
+      printed, [&] { ps << (asPattern ? "'{" : "{"); },
+      [&](const std::pair<hw::detail::FieldInfo, Attribute> &entry) {
+        ps << PP::fillBox2;
+        if (asPattern)
+          ps << fieldName(entry.first.name) << ":" << PP::breakSpace;
+        printConstantAggregate(entry.second, entry.first.type, op);
+        ps << PP::endBox;
+      },
+      [&] { ps << "}"; });
+}
+
+SubExprResult ExprEmitter::printStructCreate(
+    ArrayRef<hw::detail::FieldInfo> fields,
+    llvm::function_ref<void(const hw::detail::FieldInfo &, unsigned)>
+        fieldPrinter,
+    bool asPattern, Operation *op) {
+  if (asPattern && !inAssignmentContext)
+    emitAssignmentPatternContextError(op);
+
+  SmallVector<unsigned, 8> printed;
+  for (auto [index, field] : llvm::enumerate(fields))
+    if (!isZeroBitType(field.type))
+      printed.push_back(index);
+
+  emitBracedList(
+      printed, [&] { ps << (asPattern ? "'{" : "{"); },
+      [&](unsigned index) {
+        const hw::detail::FieldInfo &field = fields[index];
+        ps << PP::fillBox2;
+        if (asPattern)
+          ps << fieldName(field.name) << ":" << PP::breakSpace;
+        fieldPrinter(field, index);
+        ps << PP::endBox;
+      },
+      [&] { ps << "}"; });
+  return {Parenthesized, Unsigned};
+}
+
+InFlightDiagnostic
+ExprEmitter::emitAssignmentPatternContextError(Operation *op) {
+  auto diag = emitOpError(op, "must be printed as assignment pattern, but is "
+                              "not printed within an assignment-like context");
+  diag.attachNote() << "this is likely a bug in PrepareForEmission, which is "
+                       "supposed to spill such expressions";
+  return diag;
+}
+
+//===----------------------------------------------------------------------===//
+// Aggregate operations
+//===----------------------------------------------------------------------===//
+
+SubExprResult ExprEmitter::visitTypeOp(hw::ArraySliceOp op) {
+  rejectSVAttributes(op);
+  SubExprResult input = emitSubExpr(op.getInput(), Parenthesized);
+  ps << "[";
+  emitSubExpr(op.getLowIndex(), Loosest);
+  ps << " +: ";
+  ps.addAsString(hw::type_cast<hw::ArrayType>(op.getType()).getNumElements());
+  ps << "]";
+  return {Parenthesized, input.sign};
+}
+
+SubExprResult ExprEmitter::visitTypeOp(hw::ArrayCreateOp op) {
+  rejectSVAttributes(op);
+  if (Value uniform = op.getUniformElement()) {
+    ps << "{";
+    ps.addAsString(op.getInputs().size());
+    ps << "{";
+    emitSubExpr(uniform, Loosest);
+    ps << "}}";
+    return {UnaryOps, Unsigned};
+  }
+  emitBracedList(
+      op.getInputs(), [&] { ps << "{"; },
+      [&](Value element) {
+        ps << "{" << PP::fillBox2;
+        emitSubExpr(element, Loosest);
+        ps << PP::endBox << "}";
+      },
+      [&] { ps << "}"; });
+  return {UnaryOps, Unsigned};
+}
+
+SubExprResult ExprEmitter::visitTypeOp(hw::ArrayGetOp op) {
+  emitSubExpr(op.getInput(), Parenthesized);
+  ps << "[";
+  if (isZeroBitType(op.getIndex().getType()))
+    ps << "/*Zero width*/ 1'b0";
+  else
+    emitSubExpr(op.getIndex(), Loosest);
+  ps << "]";
+  emitSVAttributes(op);
+  return {Parenthesized, Unsigned};
+}
+
+SubExprResult ExprEmitter::visitTypeOp(hw::StructCreateOp op) {
+  rejectSVAttributes(op);
+  auto structType = hw::type_cast<hw::StructType>(op.getType());
+  bool assignmentContext = inAssignmentContext;
+  return printStructCreate(
+      structType.getElements(),
+      [&](const hw::detail::FieldInfo &, unsigned index) {
+        emitSubExpr(op.getOperand(index), Parenthesized, AnySign,
+                    /*selfDeterminedUnsigned=*/false, assignmentContext);
+      },
+      assignmentContext, op);
+}
+
+SubExprResult ExprEmitter::visitTypeOp(hw::StructExtractOp op) {
+  rejectSVAttributes(op);
+  emitSubExpr(op.getInput(), Parenthesized);
+  auto structType = hw::type_cast<hw::StructType>(op.getInput().getType());
+  ps << "." << fieldName(structType.getElements()[op.getFieldIndex()].name);
+  return {Parenthesized, Unsigned};
+}
+
+SubExprResult ExprEmitter::visitTypeOp(hw::StructInjectOp op) {
+  rejectSVAttributes(op);
+  auto structType = hw::type_cast<hw::StructType>(op.getInput().getType());
+  StringAttr injected = structType.getElements()[op.getFieldIndex()].name;
+  return printStructCreate(
+      structType.getElements(),
+      [&](const hw::detail::FieldInfo &field, unsigned) {
+        if (field.name == injected) {
+          emitSubExpr(op.getNewValue(), Parenthesized);
+          return;
+        }
+        emitSubExpr(op.getInput(), Parenthesized);
+        ps << "." << fieldName(field.name);
+      },
+      inAssignmentContext, op);
+}
+
+//===----------------------------------------------------------------------===//
+// Entry points
+//===----------------------------------------------------------------------===//
+
+void ExportVerilog::emitExpression(ModuleEmitter &emitter, Value value,
+                                   SmallPtrSetImpl<Operation *> &emittedOps,
+                                   VerilogPrecedence parenthesizeIfLooserThan,
+                                   bool isAssignmentLikeContext) {
+  ExprEmitter(emitter, emittedOps)
+      .emitExpression(value, parenthesizeIfLooserThan,
+                      isAssignmentLikeContext);
+}
+
+void ExportVerilog::emitExpressionIntoBuffer(
+    ModuleEmitter &emitter, Value value,
+    SmallPtrSetImpl<Operation *> &emittedOps,
+    SmallVectorImpl<pretty::Token> &tokens,
+    VerilogPrecedence parenthesizeIfLooserThan, bool isAssignmentLikeContext) {
+  ExprEmitter(emitter, emittedOps, tokens)
+      .emitExpression(value, parenthesizeIfLooserThan,
+                      isAssignmentLikeContext);
+}

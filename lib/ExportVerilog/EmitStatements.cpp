@@ -64,6 +64,128 @@ template void ExportVerilog::emitSVAttributesImpl(TokenStream<BufferingPP> &,
                                                   ArrayAttr, bool);
 
 //===----------------------------------------------------------------------===//
+// Declaration keywords and column measuring
+//===----------------------------------------------------------------------===//
+
+bool ExportVerilog::hasStructType(Type type) {
+  while (true) {
+    if (auto inout = dyn_cast<hw::InOutType>(type))
+      type = inout.getElementType();
+    else if (auto uarray = dyn_cast<hw::UnpackedArrayType>(type))
+      type = uarray.getElementType();
+    else if (auto array = dyn_cast<hw::ArrayType>(type))
+      type = array.getElementType();
+    else
+      return isa<hw::StructType>(type);
+  }
+}
+
+/// Whether the block holding `op` is procedural code.
+static bool isProcedural(Operation *op) {
+  return sv::isInProceduralRegion(op);
+}
+
+StringRef ExportVerilog::getVerilogDeclWord(Operation *op,
+                                            const ModuleEmitter &emitter) {
+  if (auto reg = dyn_cast<sv::RegOp>(op)) {
+    // A variable of a named or aggregate type is declared by its type alone.
+    Type element = reg.getElementType();
+    while (true) {
+      if (auto uarray = dyn_cast<hw::UnpackedArrayType>(element))
+        element = uarray.getElementType();
+      else if (auto open = dyn_cast<sv::UnpackedOpenArrayType>(element))
+        element = open.getElementType();
+      else
+        break;
+    }
+    while (auto array = dyn_cast<hw::ArrayType>(element))
+      element = array.getElementType();
+    if (isa<hw::StructType, hw::UnionType, hw::EnumType, hw::TypeAliasType>(
+            element))
+      return "";
+    return "reg";
+  }
+  if (isa<sv::WireOp>(op))
+    return "wire";
+  if (isa<hw::ParamValueOp, sv::LocalParamOp, hw::ConstantOp,
+          hw::AggregateConstantOp>(op))
+    return "localparam";
+  if (auto instance = dyn_cast<sv::InterfaceInstanceOp>(op)) {
+    if (auto interfaceType =
+            dyn_cast<sv::InterfaceType>(instance.getResult().getType()))
+      return interfaceType.getInterface().getRootReference().getValue();
+    return "";
+  }
+
+  bool inFunction = isa_and_nonnull<sv::FuncOp>(emitter.moduleBeingEmitted);
+  bool procedural = isProcedural(op);
+  bool isStruct =
+      op->getNumResults() != 0 && hasStructType(op->getResult(0).getType());
+  if (!isa<sv::LogicOp>(op) && !procedural)
+    return "wire";
+  if (inFunction || !procedural)
+    return isStruct ? "" : "logic";
+  return isStruct ? "automatic" : "automatic logic";
+}
+
+namespace {
+/// Measures the widest declaration keyword and the widest (short) type of a
+/// block, so that the declarations of the block print in aligned columns.
+class NameCollector {
+public:
+  explicit NameCollector(ModuleEmitter &emitter) : emitter(emitter) {}
+
+  /// Accumulates the widths over `block` and the nested blocks that share
+  /// its columns.
+  void collectNames(Block &block);
+
+  size_t getDeclWordWidth() const { return declWordWidth; }
+  size_t getTypeWidth() const { return typeWidth; }
+
+  /// Types printed longer than this do not widen the type column.
+  static constexpr size_t maxTypeColumnWidth = 32;
+
+private:
+  size_t declWordWidth = 0;
+  size_t typeWidth = 0;
+  ModuleEmitter &emitter;
+};
+} // namespace
+
+void NameCollector::collectNames(Block &block) {
+  for (Operation &op : block) {
+    // Instances and calls print their own lines; ltl and debug operations
+    // print nothing.
+    if (isa<sv::FuncCallOp, sv::FuncCallProceduralOp, hw::InstanceOp,
+            sv::InterfaceInstanceOp>(op))
+      continue;
+    StringRef dialect = op.getName().getDialectNamespace();
+    if (dialect == "ltl" || dialect == "debug")
+      continue;
+
+    if (!isVerilogExpression(&op)) {
+      for (Value result : op.getResults()) {
+        declWordWidth = std::max(declWordWidth,
+                                 getVerilogDeclWord(&op, emitter).size());
+        SmallString<32> typeText;
+        llvm::raw_svector_ostream os(typeText);
+        emitter.printPackedType(stripUnpackedTypes(result.getType()), os,
+                                op.getLoc(), {}, /*implicitIntType=*/true,
+                                /*singleBitDefaultType=*/true);
+        if (typeText.size() <= maxTypeColumnWidth)
+          typeWidth = std::max(typeWidth, static_cast<size_t>(typeText.size()));
+      }
+    }
+
+    // Declarations nested in these align with the enclosing block.
+    if (isa<sv::IfDefProceduralOp, sv::OrderedOutputOp>(op))
+      for (Region &region : op.getRegions())
+        if (!region.empty())
+          collectNames(region.front());
+  }
+}
+
+//===----------------------------------------------------------------------===//
 // StmtEmitter
 //===----------------------------------------------------------------------===//
 
@@ -76,12 +198,23 @@ public:
 
   void emitStatement(Operation *op);
   void emitStatementBlock(Block &body);
-  void emitBlockAsStatement(Block *block,
-                            const SmallPtrSetImpl<Operation *> &locationOps,
-                            StringRef multiLineComment = {});
+  /// The body of a control statement, after its header.
+  [[maybe_unused]] void
+  emitBlockAsStatement(Block *block,
+                       const SmallPtrSetImpl<Operation *> &locationOps,
+                       StringRef multiLineComment = {});
   static unsigned countStatements(Block &block);
 
+  /// The module-level emitter; owns the sets of folded assignments and of
+  /// declarations with inlined initializers.
+  ModuleEmitter &emitter;
+
 private:
+  using OpSet = SmallPtrSet<Operation *, 8>;
+
+  /// Dispatches the statements of the sv dialect; false when `op` is not one.
+  bool dispatchSVStatement(Operation *op);
+
   /// Reports an unsupported operation and prints a marker line for it.
   void emitUnsupported(Operation *op);
   /// Starts a statement: the pending line break and the location mark.
@@ -93,9 +226,35 @@ private:
   /// Reports SV attributes on a statement kind that cannot print them.
   void rejectStatementAttributes(Operation *op);
 
+  /// Prints `value` at the loosest precedence, recording inlined operations
+  /// in `ops`.
+  void emitExpr(Value value, OpSet &ops, bool isAssignmentLikeContext) {
+    emitExpression(emitter, value, ops, Loosest, isAssignmentLikeContext);
+  }
+
+  // Declarations.
+  LogicalResult emitDeclaration(Operation *op);
+  /// The assignment that a declaration may absorb as its initializer.
+  sv::AssignOp getFoldableWireAssign(sv::WireOp wire);
+  sv::BPAssignOp getFoldableLogicAssign(sv::LogicOp logic);
+  /// Prints " = source" of a folded assignment.
+  void emitDeclarationInitializer(Value source, OpSet &ops);
+
+  // Assignments.
+  void emitAssignLike(llvm::function_ref<void()> emitLHS,
+                      llvm::function_ref<void()> emitRHS, PPExtString syntax,
+                      PPExtString postSyntax,
+                      std::optional<PPExtString> wordBeforeLHS = std::nullopt);
+  template <typename AssignTy>
+  void emitAssignLike(AssignTy op, PPExtString syntax,
+                      std::optional<PPExtString> wordBeforeLHS = std::nullopt);
+  void visitAssign(sv::AssignOp op);
+  void visitBPAssign(sv::BPAssignOp op);
+  void visitRelease(sv::ReleaseOp op);
+  void visitAlias(sv::AliasOp op);
+
   void visitOutput(hw::OutputOp op);
 
-  ModuleEmitter &emitter;
   size_t declWordColumnWidth = 0;
   size_t typeColumnWidth = 0;
 };
@@ -132,6 +291,508 @@ void StmtEmitter::emitUnsupported(Operation *op) {
      << PPExtString(op->getName().getStringRef());
   setPendingNewline();
 }
+
+//===----------------------------------------------------------------------===//
+// Dispatch
+//===----------------------------------------------------------------------===//
+
+void StmtEmitter::emitStatement(Operation *op) {
+  // Expressions are printed where they are used.
+  if (isVerilogExpression(op))
+    return;
+  StringRef dialect = op->getName().getDialectNamespace();
+  if (dialect == "ltl" || dialect == "debug")
+    return;
+
+  if (auto output = dyn_cast<hw::OutputOp>(op))
+    return visitOutput(output);
+  // Instances, type scopes and typedefs: not printable yet.
+  if (isa<hw::InstanceOp, hw::TypeScopeOp, hw::TypedeclOp>(op))
+    return emitUnsupported(op);
+
+  // Expression classes of the sv dialect are never statements.
+  if (isa<sv::VerbatimExprOp, sv::VerbatimExprSEOp, sv::ConstantXOp,
+          sv::ConstantZOp, sv::ConstantStrOp, sv::MacroRefExprOp,
+          sv::MacroRefExprSEOp, sv::UnpackedOpenArrayCastOp, sv::ConcatStrOp,
+          sv::ArrayIndexInOutOp, sv::ReadInOutOp, sv::IndexedPartSelectInOutOp,
+          sv::IndexedPartSelectOp, sv::StructFieldInOutOp,
+          sv::UnpackedArrayCreateOp, sv::SFormatFOp>(op))
+    return emitUnsupported(op);
+
+  if (!dispatchSVStatement(op))
+    emitUnsupported(op);
+}
+
+bool StmtEmitter::dispatchSVStatement(Operation *op) {
+  // The statement kinds whose visitors are not written yet take the
+  // unsupported path; so do the sv operations that are never statements.
+  auto unsupported = [&](Operation *op) {
+    emitUnsupported(op);
+    return true;
+  };
+  return TypeSwitch<Operation *, bool>(op)
+      .Case<sv::RegOp, sv::WireOp, sv::LogicOp, sv::LocalParamOp>(
+          [&](Operation *op) {
+            (void)emitDeclaration(op);
+            return true;
+          })
+      .Case<sv::XMROp, sv::XMRRefOp>(unsupported)
+      // Procedural blocks and control flow.
+      .Case<sv::OrderedOutputOp>(unsupported)
+      // Conditional compilation.
+      .Case<sv::IfDefOp, sv::IfDefProceduralOp>(unsupported)
+      .Case<sv::IfOp, sv::AlwaysOp, sv::AlwaysCombOp, sv::AlwaysFFOp,
+            sv::InitialOp, sv::CaseOp>(unsupported)
+      .Case<sv::AssignOp>([&](auto op) {
+        visitAssign(op);
+        return true;
+      })
+      .Case<sv::BPAssignOp>([&](auto op) {
+        visitBPAssign(op);
+        return true;
+      })
+      .Case<sv::PAssignOp>([&](auto op) {
+        emitStatementAttributes(op);
+        emitAssignLike(op, PPExtString("<="));
+        return true;
+      })
+      .Case<sv::ForceOp>([&](auto op) {
+        rejectStatementAttributes(op);
+        emitAssignLike(op, PPExtString("="), PPExtString("force"));
+        return true;
+      })
+      .Case<sv::ReleaseOp>([&](auto op) {
+        visitRelease(op);
+        return true;
+      })
+      .Case<sv::AliasOp>([&](auto op) {
+        visitAlias(op);
+        return true;
+      })
+      // Simulation tasks and file output.
+      .Case<sv::WriteOp, sv::FWriteOp, sv::FFlushOp, sv::FCloseOp>(unsupported)
+      .Case<sv::SystemFunctionOp>(unsupported)
+      // Verbatim text and macro references.
+      .Case<sv::VerbatimOp, sv::MacroRefOp>(unsupported)
+      // Function calls and returns.
+      .Case<sv::FuncCallOp, sv::FuncCallProceduralOp, sv::ReturnOp>(
+          unsupported)
+      .Case<sv::IncludeOp, sv::MacroErrorOp>(unsupported)
+      // Interfaces.
+      .Case<sv::InterfaceOp>(unsupported)
+      .Case<sv::SVVerbatimSourceOp>(unsupported)
+      .Case<sv::InterfaceSignalOp>(unsupported)
+      .Case<sv::InterfaceModportOp>(unsupported)
+      .Case<sv::InterfaceInstanceOp>(unsupported)
+      .Case<sv::GetModportOp>(unsupported)
+      .Case<sv::AssignInterfaceSignalOp>(unsupported)
+      .Case<sv::ReadInterfaceSignalOp, sv::MacroDeclOp>(unsupported)
+      .Case<sv::MacroDefOp>(unsupported)
+      // Functions are printed by the module emitter, never as statements.
+      .Case<sv::FuncOp>(unsupported)
+      .Case<sv::FuncDPIImportOp>(unsupported)
+      // Verification statements.
+      .Case<sv::AssertOp, sv::AssumeOp, sv::CoverOp, sv::AssertConcurrentOp,
+            sv::AssumeConcurrentOp, sv::CoverConcurrentOp, sv::AssertPropertyOp,
+            sv::AssumePropertyOp, sv::CoverPropertyOp>(unsupported)
+      .Case<sv::BindOp>(unsupported)
+      .Case<sv::StopOp, sv::FinishOp, sv::ExitOp, sv::FatalProceduralOp,
+            sv::FatalOp, sv::ErrorProceduralOp, sv::WarningProceduralOp,
+            sv::InfoProceduralOp, sv::ErrorOp, sv::WarningOp, sv::InfoOp,
+            sv::ReadMemOp>(unsupported)
+      // Generate constructs.
+      .Case<sv::GenerateOp, sv::GenerateCaseOp, sv::GenerateForOp>(
+          unsupported)
+      .Case<sv::ForOp>(unsupported)
+      .Default([](Operation *) { return false; });
+}
+
+//===----------------------------------------------------------------------===//
+// Blocks
+//===----------------------------------------------------------------------===//
+
+void StmtEmitter::emitStatementBlock(Block &body) {
+  ps << PP::blockBox2;
+  size_t savedDeclWordWidth = declWordColumnWidth;
+  size_t savedTypeWidth = typeColumnWidth;
+  // The body of a procedural ifdef was measured with the enclosing block.
+  if (!isa_and_nonnull<sv::IfDefProceduralOp>(body.getParentOp())) {
+    NameCollector collector(emitter);
+    collector.collectNames(body);
+    declWordColumnWidth = collector.getDeclWordWidth();
+    typeColumnWidth = collector.getTypeWidth();
+  }
+  for (Operation &op : body)
+    emitStatement(&op);
+  declWordColumnWidth = savedDeclWordWidth;
+  typeColumnWidth = savedTypeWidth;
+  ps << PP::endBox;
+}
+
+unsigned StmtEmitter::countStatements(Block &block) {
+  unsigned count = 0;
+  block.walk([&](Operation *op) {
+    if (isVerilogExpression(op) ||
+        op->getName().getDialectNamespace() == "ltl")
+      return WalkResult::advance();
+    if (isa<sv::VerbatimOp, sv::IfDefOp, sv::IfDefProceduralOp>(op))
+      count += 3;
+    else if (isa<sv::IfOp>(op))
+      count += 2;
+    else if (auto output = dyn_cast<hw::OutputOp>(op)) {
+      // Outputs fed by a single-use instance result are connected by the
+      // instance and print nothing.
+      for (Value operand : output.getOperands()) {
+        Operation *def = operand.getDefiningOp();
+        if (operand.hasOneUse() && def && isa<hw::HWInstanceLike>(def))
+          continue;
+        ++count;
+      }
+    } else {
+      ++count;
+    }
+    return count >= 2 ? WalkResult::interrupt() : WalkResult::advance();
+  });
+  return count;
+}
+
+void StmtEmitter::emitBlockAsStatement(
+    Block *block, const SmallPtrSetImpl<Operation *> &locationOps,
+    StringRef multiLineComment) {
+  unsigned count = countStatements(*block);
+  if (count == 1 && !state.options.forceBeginEnd) {
+    emitLocationInfoAndNewLine(locationOps);
+    emitStatementBlock(*block);
+    return;
+  }
+  ps << " begin";
+  emitLocationInfoAndNewLine(locationOps);
+  if (count != 0)
+    emitStatementBlock(*block);
+  emitPendingNewlineIfNeeded();
+  ps << "end";
+  if (!multiLineComment.empty())
+    ps << " // " << multiLineComment;
+  setPendingNewline();
+}
+
+//===----------------------------------------------------------------------===//
+// Declarations
+//===----------------------------------------------------------------------===//
+
+/// Whether the expression tree rooted at `op` may be printed as the
+/// initializer of a procedural declaration, which stands before the
+/// statements that precede the assignment it absorbs.
+static bool
+isExpressionEmittedInlineIntoProceduralDeclaration(Operation *op,
+                                                   StmtEmitter &stmtEmitter);
+
+/// Whether `type`'s element type (through an inout) has unpacked dimensions.
+static bool hasUnpackedDims(Type type) {
+  if (auto inout = dyn_cast<hw::InOutType>(type))
+    type = inout.getElementType();
+  return stripUnpackedTypes(type) != type;
+}
+
+/// The single assignment of kind `AssignTy` among the users of `decl`'s
+/// result, when every other user is a read and no user carries SV
+/// attributes; else null.
+template <typename AssignTy>
+static AssignTy getSingleAssignUser(Operation *decl) {
+  AssignTy assign;
+  for (Operation *user : decl->getResult(0).getUsers()) {
+    if (sv::hasSVAttributes(user))
+      return {};
+    if (auto candidate = dyn_cast<AssignTy>(user)) {
+      if (assign)
+        return {};
+      assign = candidate;
+      continue;
+    }
+    if (!isa<sv::ReadInOutOp>(user))
+      return {};
+  }
+  return assign;
+}
+
+sv::AssignOp StmtEmitter::getFoldableWireAssign(sv::WireOp wire) {
+  if (state.options.keepDeclarationsBare || isProcedural(wire) ||
+      hasUnpackedDims(wire.getType()))
+    return {};
+  auto assign = getSingleAssignUser<sv::AssignOp>(wire);
+  if (!assign)
+    return {};
+  // Folding moves the source up to the declaration; that is safe for values
+  // available everywhere, or when nothing stands in between.
+  Value source = assign.getSrc();
+  if (isa<BlockArgument>(source) ||
+      isa_and_nonnull<hw::ConstantOp>(source.getDefiningOp()) ||
+      wire->getNextNode() == assign.getOperation())
+    return assign;
+  return {};
+}
+
+sv::BPAssignOp StmtEmitter::getFoldableLogicAssign(sv::LogicOp logic) {
+  if (state.options.keepDeclarationsBare || !isProcedural(logic) ||
+      hasUnpackedDims(logic.getType()))
+    return {};
+  auto assign = getSingleAssignUser<sv::BPAssignOp>(logic);
+  if (!assign)
+    return {};
+  // The variable must not be read before it is assigned.
+  for (Operation *user : logic->getUsers()) {
+    if (user == assign.getOperation())
+      continue;
+    if (user->getBlock() != assign->getBlock() || user->isBeforeInBlock(assign))
+      return {};
+  }
+  Value source = assign.getSrc();
+  if (isa<BlockArgument>(source))
+    return assign;
+  Operation *def = source.getDefiningOp();
+  if (isa<hw::ConstantOp>(def) ||
+      isExpressionEmittedInlineIntoProceduralDeclaration(def, *this))
+    return assign;
+  return {};
+}
+
+void StmtEmitter::emitDeclarationInitializer(Value source, OpSet &ops) {
+  ps << PP::breakSpace << "=" << PP::breakSpace;
+  ps.scopedBox(PP::fillBox0,
+               [&] { emitExpr(source, ops, /*isAssignmentLikeContext=*/true); });
+}
+
+LogicalResult StmtEmitter::emitDeclaration(Operation *op) {
+  emitStatementAttributes(op);
+
+  OpSet ops;
+  ops.insert(op);
+  startStatement(op);
+
+  Type type = op->getResult(0).getType();
+  StringRef word = getVerilogDeclWord(op, emitter);
+  bool zeroWidth = isZeroBitType(type);
+  ps << (zeroWidth ? PP::noBreakBox : PP::fillBox2);
+
+  size_t wordColumnEnd = declWordColumnWidth ? declWordColumnWidth + 1 : 0;
+  size_t typeColumnEnd =
+      wordColumnEnd + (typeColumnWidth ? typeColumnWidth + 1 : 0);
+  size_t column = 0;
+
+  if (zeroWidth) {
+    ps << "// Zero width: " << PPExtString(word) << PP::breakSpace;
+  } else if (!word.empty()) {
+    size_t spaces =
+        wordColumnEnd > word.size() ? wordColumnEnd - word.size() : 1;
+    ps << PPExtString(word) << Token::brk(spaces);
+    column = word.size() + spaces;
+  }
+
+  SmallString<32> typeText;
+  {
+    llvm::raw_svector_ostream os(typeText);
+    emitter.printPackedType(stripUnpackedTypes(type), os, op->getLoc(), {},
+                            /*implicitIntType=*/true,
+                            /*singleBitDefaultType=*/!isa<sv::LocalParamOp>(op));
+  }
+  if (!typeText.empty()) {
+    ps << typeText.str();
+    column += typeText.size();
+  }
+  size_t typeSpaces = column < typeColumnEnd ? typeColumnEnd - column
+                                             : (typeText.empty() ? 0 : 1);
+  if (typeSpaces)
+    ps << Token::brk(typeSpaces);
+
+  ps << PPExtString(getSymOpName(op));
+
+  SmallString<16> postfix;
+  {
+    llvm::raw_svector_ostream os(postfix);
+    emitter.printUnpackedTypePostfix(type, os);
+  }
+  if (!postfix.empty())
+    ps << postfix.str();
+
+  if (state.options.showInnerSymbols)
+    if (auto symOp = dyn_cast<hw::InnerSymbolOpInterface>(op))
+      if (auto sym = symOp.getInnerSymAttr(); sym && !sym.getProps().empty()) {
+        ps << " /* ";
+        ps.invokeWithStringOS(
+            [&](raw_ostream &os) { Attribute(sym).print(os); });
+        ps << " */";
+      }
+
+  if (auto localparam = dyn_cast<sv::LocalParamOp>(op)) {
+    ps << PP::breakSpace << "=" << PP::breakSpace;
+    ps.invokeWithStringOS([&](raw_ostream &os) {
+      emitter.printParamValue(localparam.getValue(), os, Loosest, [&] {
+        return emitOpError(op, "invalid localparam value");
+      });
+    });
+  }
+
+  if (auto reg = dyn_cast<sv::RegOp>(op))
+    if (Value init = reg.getInit())
+      emitDeclarationInitializer(init, ops);
+
+  if (auto wire = dyn_cast<sv::WireOp>(op))
+    if (auto assign = getFoldableWireAssign(wire)) {
+      emitDeclarationInitializer(assign.getSrc(), ops);
+      emitter.foldedAssignments.insert(assign);
+    }
+
+  if (auto logic = dyn_cast<sv::LogicOp>(op))
+    if (auto assign = getFoldableLogicAssign(logic)) {
+      emitDeclarationInitializer(assign.getSrc(), ops);
+      emitter.foldedAssignments.insert(assign);
+      emitter.declsWithInlinedInit.insert(logic);
+    }
+
+  ps << ";" << PP::endBox;
+  endStatement(op, ops);
+  return success();
+}
+
+/// Whether `decl`, read by an expression, cannot be changed by a blocking
+/// assignment before a procedural declaration that reads it.
+static bool isStableForProceduralInit(Operation *decl) {
+  return llvm::all_of(decl->getUsers(), [](Operation *user) {
+    return isa<sv::AssignOp, sv::ReadInOutOp, sv::PAssignOp>(user);
+  });
+}
+
+static bool isExpressionEmittedInlineIntoProceduralDeclaration(
+    Operation *op, StmtEmitter &stmtEmitter) {
+  if (!op || !isVerilogExpression(op) ||
+      isa_and_nonnull<sv::IfDefProceduralOp>(op->getParentOp()))
+    return false;
+
+  ModuleEmitter &emitter = stmtEmitter.emitter;
+  SmallVector<Value, 8> worklist(op->getOperands());
+  while (!worklist.empty()) {
+    Value value = worklist.pop_back_val();
+    Operation *def = value.getDefiningOp();
+    if (!def)
+      continue;
+
+    if (auto read = dyn_cast<sv::ReadInOutOp>(def)) {
+      Operation *decl = read.getInput().getDefiningOp();
+      if (!decl)
+        return false;
+      if (isa<sv::WireOp>(decl))
+        continue;
+      if (isa<sv::LogicOp>(decl) && emitter.declsWithInlinedInit.count(decl))
+        continue;
+      if (isa<sv::LogicOp, sv::RegOp>(decl) && isStableForProceduralInit(decl))
+        continue;
+      return false;
+    }
+
+    if (isExpressionEmittedInline(def, emitter.state.options)) {
+      worklist.append(def->operand_begin(), def->operand_end());
+      continue;
+    }
+
+    if (def->getBlock() != op->getBlock())
+      continue;
+    if (emitter.declsWithInlinedInit.count(def))
+      continue;
+    return false;
+  }
+  return true;
+}
+
+//===----------------------------------------------------------------------===//
+// Assignments
+//===----------------------------------------------------------------------===//
+
+void StmtEmitter::emitAssignLike(llvm::function_ref<void()> emitLHS,
+                                 llvm::function_ref<void()> emitRHS,
+                                 PPExtString syntax, PPExtString postSyntax,
+                                 std::optional<PPExtString> wordBeforeLHS) {
+  ps.scopedBox(PP::fillBox2, [&] {
+    if (wordBeforeLHS)
+      ps << *wordBeforeLHS << PP::breakSpace;
+    emitLHS();
+    ps << PP::breakSpace << syntax << PP::breakSpace;
+    ps.scopedBox(PP::fillBox0, [&] {
+      emitRHS();
+      ps << postSyntax;
+    });
+  });
+}
+
+template <typename AssignTy>
+void StmtEmitter::emitAssignLike(AssignTy op, PPExtString syntax,
+                                 std::optional<PPExtString> wordBeforeLHS) {
+  OpSet ops;
+  ops.insert(op);
+  startStatement(op);
+  emitAssignLike(
+      [&] { emitExpr(op.getDest(), ops, /*isAssignmentLikeContext=*/false); },
+      [&] { emitExpr(op.getSrc(), ops, /*isAssignmentLikeContext=*/true); },
+      syntax, PPExtString(";"), wordBeforeLHS);
+  endStatement(op, ops);
+}
+
+void StmtEmitter::visitAssign(sv::AssignOp op) {
+  // Instances and function calls connect their results themselves.
+  Operation *source = op.getSrc().getDefiningOp();
+  if (isa_and_nonnull<hw::HWInstanceLike, sv::FuncCallOp>(source) ||
+      emitter.foldedAssignments.count(op))
+    return;
+  emitStatementAttributes(op);
+  emitAssignLike(op, PPExtString("="), PPExtString("assign"));
+}
+
+void StmtEmitter::visitBPAssign(sv::BPAssignOp op) {
+  Operation *source = op.getSrc().getDefiningOp();
+  if (isa_and_nonnull<sv::FuncCallProceduralOp>(source) ||
+      emitter.foldedAssignments.count(op))
+    return;
+  emitStatementAttributes(op);
+  emitAssignLike(op, PPExtString("="));
+}
+
+void StmtEmitter::visitRelease(sv::ReleaseOp op) {
+  rejectStatementAttributes(op);
+  OpSet ops;
+  ops.insert(op);
+  startStatement(op);
+  ps.scopedBox(PP::fillBox2, [&] {
+    ps << "release" << PP::breakSpace;
+    emitExpr(op.getDest(), ops, /*isAssignmentLikeContext=*/false);
+    ps << ";";
+  });
+  endStatement(op, ops);
+}
+
+void StmtEmitter::visitAlias(sv::AliasOp op) {
+  rejectStatementAttributes(op);
+  OpSet ops;
+  ops.insert(op);
+  startStatement(op);
+  ps.scopedBox(PP::fillBox2, [&] {
+    ps << "alias" << PP::breakSpace;
+    // One consistent box: if one "=" breaks, all do.
+    ps.scopedBox(PP::consistentBox0, [&] {
+      bool first = true;
+      for (Value alias : op.getAliases()) {
+        if (!first)
+          ps << PP::hardSpace << "=" << PP::breakSpace;
+        first = false;
+        emitExpr(alias, ops, /*isAssignmentLikeContext=*/false);
+      }
+      ps << ";";
+    });
+  });
+  endStatement(op, ops);
+}
+
+//===----------------------------------------------------------------------===//
+// Module outputs
+//===----------------------------------------------------------------------===//
 
 void StmtEmitter::visitOutput(hw::OutputOp op) {
   // Inout ports are not outputs: they are connected, never assigned.
@@ -179,74 +840,6 @@ void StmtEmitter::visitOutput(hw::OutputOp op) {
     ps << ";" << PP::endBox << PP::endBox;
     endStatement(op, ops);
   }
-}
-
-void StmtEmitter::emitStatement(Operation *op) {
-  if (isVerilogExpression(op))
-    return;
-  StringRef dialect = op->getName().getDialectNamespace();
-  if (dialect == "ltl" || dialect == "debug")
-    return;
-
-  if (auto output = dyn_cast<hw::OutputOp>(op))
-    return visitOutput(output);
-  emitUnsupported(op);
-}
-
-void StmtEmitter::emitStatementBlock(Block &body) {
-  ps << PP::blockBox2;
-  size_t savedDeclWordWidth = declWordColumnWidth;
-  size_t savedTypeWidth = typeColumnWidth;
-  for (Operation &op : body)
-    emitStatement(&op);
-  declWordColumnWidth = savedDeclWordWidth;
-  typeColumnWidth = savedTypeWidth;
-  ps << PP::endBox;
-}
-
-unsigned StmtEmitter::countStatements(Block &block) {
-  unsigned count = 0;
-  block.walk([&](Operation *op) {
-    if (isVerilogExpression(op) ||
-        op->getName().getDialectNamespace() == "ltl")
-      return WalkResult::advance();
-    if (isa<sv::VerbatimOp, sv::IfDefOp, sv::IfDefProceduralOp>(op))
-      count += 3;
-    else if (isa<sv::IfOp>(op))
-      count += 2;
-    else if (auto output = dyn_cast<hw::OutputOp>(op)) {
-      for (Value operand : output.getOperands()) {
-        Operation *def = operand.getDefiningOp();
-        if (operand.hasOneUse() && def && isa<hw::HWInstanceLike>(def))
-          continue;
-        ++count;
-      }
-    } else {
-      ++count;
-    }
-    return count >= 2 ? WalkResult::interrupt() : WalkResult::advance();
-  });
-  return count;
-}
-
-void StmtEmitter::emitBlockAsStatement(
-    Block *block, const SmallPtrSetImpl<Operation *> &locationOps,
-    StringRef multiLineComment) {
-  unsigned count = countStatements(*block);
-  if (count == 1 && !state.options.forceBeginEnd) {
-    emitLocationInfoAndNewLine(locationOps);
-    emitStatementBlock(*block);
-    return;
-  }
-  ps << " begin";
-  emitLocationInfoAndNewLine(locationOps);
-  if (count != 0)
-    emitStatementBlock(*block);
-  emitPendingNewlineIfNeeded();
-  ps << "end";
-  if (!multiLineComment.empty())
-    ps << " // " << multiLineComment;
-  setPendingNewline();
 }
 
 //===----------------------------------------------------------------------===//

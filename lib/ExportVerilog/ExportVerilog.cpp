@@ -578,4 +578,7 @@ namespace orvix {
 #include "orvix/ExportVerilog/Passes.h.inc"
 } // namespace orvix
 
-void orvix::registerExportVerilogPasses() { registerORVIXExportVerilogPasses(); }
+void orvix::registerExportVerilogPasses() {
+  registerORVIXExportVerilogPasses();
+  ExportVerilog::registerTestLegalizeNamesPass();
+}

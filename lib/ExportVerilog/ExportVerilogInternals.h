@@ -149,10 +149,34 @@ private:
   const LoweringOptions &options;
 };
 
+/// Computes the global names of a design (modules, interfaces and their
+/// members, module parameters, names reserved by the design) and runs
+/// module-local legalization on every emittable module. The constructor does
+/// all the work; the table is moved out afterwards.
+class GlobalNameResolver {
+public:
+  GlobalNameResolver(mlir::ModuleOp topLevel, const LoweringOptions &options);
+
+  void legalizeModuleNames(hw::HWModuleOp module);
+  void legalizeInterfaceNames(sv::InterfaceOp interface);
+  void legalizeFunctionNames(sv::FuncOp func);
+  void gatherEnumPrefixes(mlir::ModuleOp topLevel);
+
+  GlobalNameTable takeGlobalNameTable() { return std::move(table); }
+
+private:
+  NameCollisionResolver globalScope;
+  GlobalNameTable table;
+  const LoweringOptions &options;
+};
+
 /// Legalizes module, interface and parameter names, runs module-local name
 /// legalization on every emittable module, and gathers enum prefixes.
 GlobalNameTable legalizeGlobalNames(mlir::ModuleOp topLevel,
                                     const LoweringOptions &options);
+
+/// Registers "test-legalize-names".
+void registerTestLegalizeNamesPass();
 
 //===----------------------------------------------------------------------===//
 // Preparation
@@ -509,11 +533,27 @@ void emitExpression(ModuleEmitter &emitter, mlir::Value value,
                     VerilogPrecedence parenthesizeIfLooserThan = Loosest,
                     bool isAssignmentLikeContext = false);
 
+//===----------------------------------------------------------------------===//
+// Expressions
+//===----------------------------------------------------------------------===//
+
+/// Like `emitExpression`, but appends the tokens to `tokens` instead of
+/// printing them, for emitters that buffer their own output and replay it
+/// later.
+void emitExpressionIntoBuffer(
+    ModuleEmitter &emitter, mlir::Value value,
+    llvm::SmallPtrSetImpl<mlir::Operation *> &emittedOps,
+    llvm::SmallVectorImpl<pretty::Token> &tokens,
+    VerilogPrecedence parenthesizeIfLooserThan = Loosest,
+    bool isAssignmentLikeContext = false);
+
 /// Prints the body block of a module as statements.
 void emitModuleBody(ModuleEmitter &emitter, mlir::Block &block);
 
-/// Prints a list of SV attributes: "(* a, b = 1 *) /* c */".
-void emitSVAttributesImpl(EmitterTokenStream &ps, mlir::ArrayAttr attrs,
+/// Prints a list of SV attributes: "(* a, b = 1 *) /* c */". Instantiated
+/// for the printer and for buffered token streams.
+template <typename PPTy>
+void emitSVAttributesImpl(pretty::TokenStream<PPTy> &ps, mlir::ArrayAttr attrs,
                           bool mayBreak);
 
 /// Prints the bodies of emit-dialect files, fragments and file lists.
@@ -539,6 +579,20 @@ void emitOperation(VerilogEmitterState &state, mlir::Operation *op);
 std::unique_ptr<llvm::ToolOutputFile>
 createOutputFile(llvm::StringRef fileName, llvm::StringRef dirname,
                  SharedEmitterState &emitter);
+
+//===----------------------------------------------------------------------===//
+// Statements: declarations
+//===----------------------------------------------------------------------===//
+
+/// Whether `type`, through inout and array wrappers, is a struct (an alias
+/// of a struct does not count).
+bool hasStructType(mlir::Type type);
+
+/// The keyword that starts the declaration of `op`'s result ("wire", "reg",
+/// "logic", "automatic logic", "localparam", an interface name), possibly
+/// empty when the type name alone declares the variable.
+llvm::StringRef getVerilogDeclWord(mlir::Operation *op,
+                                   const ModuleEmitter &emitter);
 
 } // namespace ExportVerilog
 } // namespace orvix

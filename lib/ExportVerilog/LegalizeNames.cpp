@@ -178,29 +178,6 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
 // Global names
 //===----------------------------------------------------------------------===//
 
-namespace orvix {
-namespace ExportVerilog {
-/// Computes the global names of a design and runs module-local
-/// legalization on every emittable module.
-class GlobalNameResolver {
-public:
-  GlobalNameResolver(ModuleOp topLevel, const LoweringOptions &options);
-
-  void legalizeModuleNames(hw::HWModuleOp module);
-  void legalizeInterfaceNames(sv::InterfaceOp interface);
-  void legalizeFunctionNames(sv::FuncOp func);
-  void gatherEnumPrefixes(ModuleOp topLevel);
-
-  GlobalNameTable takeGlobalNameTable() { return std::move(table); }
-
-private:
-  NameCollisionResolver globalScope;
-  GlobalNameTable table;
-  const LoweringOptions &options;
-};
-} // namespace ExportVerilog
-} // namespace orvix
-
 GlobalNameResolver::GlobalNameResolver(ModuleOp topLevel,
                                        const LoweringOptions &options)
     : globalScope(options), options(options) {

@@ -6,6 +6,7 @@
 #include "mlir/Dialect/Func/IR/FuncOps.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/MLIRContext.h"
+#include "mlir/IR/Verifier.h"
 #include "mlir/Parser/Parser.h"
 #include "mlir/Pass/PassManager.h"
 #include "mlir/Transforms/Passes.h"
@@ -210,6 +211,52 @@ TEST_F(CombIRTest, ReplicateMultiple) {
   }
 }
 
+TEST_F(CombIRTest, BuildersInferTypesAndFlags) {
+  auto module = parse("");
+  ASSERT_TRUE(module);
+  auto func = *module->getOps<func::FuncOp>().begin();
+  Block &body = func.getBody().front();
+  Value a = body.getArgument(0), b = body.getArgument(1),
+        c = body.getArgument(2);
+  OpBuilder builder(body.getTerminator());
+  Location loc = builder.getUnknownLoc();
+
+  auto add = AddOp::create(builder, loc, a, b, /*twoState=*/true);
+  EXPECT_EQ(add.getType(), a.getType());
+  EXPECT_TRUE(add.getTwoState());
+  EXPECT_TRUE(add->hasAttr("twoState"));
+  auto sum = AddOp::create(builder, loc, ValueRange{a, b, a});
+  EXPECT_EQ(sum.getInputs().size(), 3u);
+  EXPECT_FALSE(sum.getTwoState());
+  EXPECT_FALSE(sum->hasAttr("twoState"));
+
+  auto sub = SubOp::create(builder, loc, a, b, /*twoState=*/true);
+  EXPECT_EQ(sub.getType(), a.getType());
+  EXPECT_TRUE(sub.getTwoState());
+
+  auto cmp = ICmpOp::create(builder, loc, ICmpPredicate::uge, a, b);
+  EXPECT_TRUE(cmp.getType().isInteger(1));
+  EXPECT_EQ(cmp.getPredicate(), ICmpPredicate::uge);
+
+  auto cat = ConcatOp::create(builder, loc, ValueRange{a, c, b});
+  EXPECT_TRUE(cat.getType().isInteger(17));
+  auto empty = ConcatOp::create(builder, loc, ValueRange{});
+  EXPECT_TRUE(empty.getType().isInteger(0));
+
+  auto rep = ReplicateOp::create(builder, loc, a, 3u);
+  EXPECT_TRUE(rep.getType().isInteger(24));
+  EXPECT_EQ(rep.getMultiple(), 3u);
+
+  auto ext = ExtractOp::create(builder, loc, a, /*lowBit=*/2, /*width=*/5);
+  EXPECT_TRUE(ext.getType().isInteger(5));
+  EXPECT_EQ(ext.getLowBit(), 2u);
+
+  auto mux = MuxOp::create(builder, loc, c, a, b);
+  EXPECT_EQ(mux.getType(), a.getType());
+
+  EXPECT_TRUE(succeeded(verify(*module)));
+}
+
 //===----------------------------------------------------------------------===//
 // Folders
 //===----------------------------------------------------------------------===//
@@ -265,53 +312,55 @@ TEST_F(CombIRTest, FoldersKeepSemantics) {
 }
 
 TEST_F(CombIRTest, ConstantFolding) {
+  constexpr int64_t kStays = INT64_MIN;
   static const struct {
     const char *body, *type;
-    // The folded constant, or the operation that must stay.
-    const char *expected;
+    // The folded value as a signed number, or kStays when the operation
+    // must not fold.
+    int64_t expected;
   } cases[] = {
-      {"%x = comb.add %k1, %k2, %k2 : i8", "i8", "hw.constant -112 : i8"},
-      {"%x = comb.mul %k1, %k2 : i8", "i8", "hw.constant 32 : i8"},
-      {"%x = comb.and %k1, %k2 : i8", "i8", "hw.constant 64 : i8"},
-      {"%x = comb.or %k1, %k2 : i8", "i8", "hw.constant -20 : i8"},
-      {"%x = comb.xor %k1, %k2 : i8", "i8", "hw.constant -84 : i8"},
-      {"%x = comb.sub %k2, %k1 : i8", "i8", "hw.constant -100 : i8"},
-      {"%x = comb.divu %k1, %k2 : i8", "i8", "hw.constant 2 : i8"},
+      {"%x = comb.add %k1, %k2, %k2 : i8", "i8", -112},
+      {"%x = comb.mul %k1, %k2 : i8", "i8", 32},
+      {"%x = comb.and %k1, %k2 : i8", "i8", 64},
+      {"%x = comb.or %k1, %k2 : i8", "i8", -20},
+      {"%x = comb.xor %k1, %k2 : i8", "i8", -84},
+      {"%x = comb.sub %k2, %k1 : i8", "i8", -100},
+      {"%x = comb.divu %k1, %k2 : i8", "i8", 2},
       // 200 is -56 as a signed byte.
-      {"%x = comb.divs %k1, %k2 : i8", "i8", "hw.constant 0 : i8"},
-      {"%x = comb.mods %k1, %k2 : i8", "i8", "hw.constant -56 : i8"},
-      {"%x = comb.modu %k2, %k3 : i8", "i8", "hw.constant 1 : i8"},
+      {"%x = comb.divs %k1, %k2 : i8", "i8", 0},
+      {"%x = comb.mods %k1, %k2 : i8", "i8", -56},
+      {"%x = comb.modu %k2, %k3 : i8", "i8", 1},
       // Division by zero and the signed overflow stay for the simulator.
-      {"%x = comb.divu %k1, %k0 : i8", "i8", "comb.divu"},
-      {"%x = comb.modu %k1, %k0 : i8", "i8", "comb.modu"},
-      {"%x = comb.divs %kmin, %kneg : i8", "i8", "comb.divs"},
-      {"%x = comb.mods %kmin, %kneg : i8", "i8", "comb.mods"},
-      {"%x = comb.shl %k1, %k3 : i8", "i8", "hw.constant 64 : i8"},
-      {"%x = comb.shru %k1, %k3 : i8", "i8", "hw.constant 25 : i8"},
-      {"%x = comb.shrs %k1, %k3 : i8", "i8", "hw.constant -7 : i8"},
+      {"%x = comb.divu %k1, %k0 : i8", "i8", kStays},
+      {"%x = comb.modu %k1, %k0 : i8", "i8", kStays},
+      {"%x = comb.divs %kmin, %kneg : i8", "i8", kStays},
+      {"%x = comb.mods %kmin, %kneg : i8", "i8", kStays},
+      {"%x = comb.shl %k1, %k3 : i8", "i8", 64},
+      {"%x = comb.shru %k1, %k3 : i8", "i8", 25},
+      {"%x = comb.shrs %k1, %k3 : i8", "i8", -7},
       // Shifting by the width or more.
-      {"%x = comb.shl %k1, %k9 : i8", "i8", "hw.constant 0 : i8"},
-      {"%x = comb.shru %k1, %k9 : i8", "i8", "hw.constant 0 : i8"},
-      {"%x = comb.shrs %kmin, %k9 : i8", "i8", "hw.constant -1 : i8"},
-      {"%x = comb.shrs %k2, %k9 : i8", "i8", "hw.constant 0 : i8"},
-      {"%x = comb.icmp slt %k1, %k2 : i8", "i1", "hw.constant true"},
-      {"%x = comb.icmp ult %k1, %k2 : i8", "i1", "hw.constant false"},
-      {"%x = comb.icmp sge %k1, %k1 : i8", "i1", "hw.constant true"},
-      {"%x = comb.icmp ugt %k1, %k2 : i8", "i1", "hw.constant true"},
-      {"%x = comb.icmp ceq %k1, %k1 : i8", "i1", "hw.constant true"},
-      {"%x = comb.icmp wne %k1, %k2 : i8", "i1", "hw.constant true"},
+      {"%x = comb.shl %k1, %k9 : i8", "i8", 0},
+      {"%x = comb.shru %k1, %k9 : i8", "i8", 0},
+      {"%x = comb.shrs %kmin, %k9 : i8", "i8", -1},
+      {"%x = comb.shrs %k2, %k9 : i8", "i8", 0},
+      {"%x = comb.icmp slt %k1, %k2 : i8", "i1", 1},
+      {"%x = comb.icmp ult %k1, %k2 : i8", "i1", 0},
+      {"%x = comb.icmp sge %k1, %k1 : i8", "i1", 1},
+      {"%x = comb.icmp ugt %k1, %k2 : i8", "i1", 1},
+      {"%x = comb.icmp ceq %k1, %k1 : i8", "i1", 1},
+      {"%x = comb.icmp wne %k1, %k2 : i8", "i1", 1},
       // `a == a` is X when a has X bits: only constants fold.
-      {"%x = comb.icmp eq %a, %a : i8", "i1", "comb.icmp eq"},
-      {"%x = comb.parity %k1 : i8", "i1", "hw.constant true"},
-      {"%x = comb.parity %k2 : i8", "i1", "hw.constant true"},
-      {"%x = comb.parity %k0 : i8", "i1", "hw.constant false"},
-      {"%x = comb.concat %k2, %k3 : i8, i8", "i16", "hw.constant 25603 : i16"},
-      {"%x = comb.replicate %k3 : (i8) -> i16", "i16", "hw.constant 771 : i16"},
-      {"%x = comb.extract %k1 from 2 : (i8) -> i4", "i4", "hw.constant 2 : i4"},
-      {"%x = comb.reverse %k2 : i8", "i8", "hw.constant 38 : i8"},
+      {"%x = comb.icmp eq %a, %a : i8", "i1", kStays},
+      {"%x = comb.parity %k1 : i8", "i1", 1},
+      {"%x = comb.parity %k2 : i8", "i1", 1},
+      {"%x = comb.parity %k0 : i8", "i1", 0},
+      {"%x = comb.concat %k2, %k3 : i8, i8", "i16", 25603},
+      {"%x = comb.replicate %k3 : (i8) -> i16", "i16", 771},
+      {"%x = comb.extract %k1 from 2 : (i8) -> i4", "i4", 2},
+      {"%x = comb.reverse %k2 : i8", "i8", 38},
       // Not every operand is a constant.
-      {"%x = comb.add %a, %k1 : i8", "i8", "comb.add"},
-      {"%x = comb.concat %a, %k1 : i8, i8", "i16", "comb.concat"},
+      {"%x = comb.add %a, %k1 : i8", "i8", kStays},
+      {"%x = comb.concat %a, %k1 : i8, i8", "i16", kStays},
   };
   context.allowUnregisteredDialects();
   for (const auto &c : cases) {
@@ -325,14 +374,38 @@ TEST_F(CombIRTest, ConstantFolding) {
                                    " %kneg = hw.constant -1 : i8\n ") +
                        c.body + "\n \"test.use\"(%x) : (" + c.type +
                        ") -> ()";
-    std::string result = canonicalize(body);
-    ASSERT_NE(result.find("\"test.use\""), std::string::npos) << result;
-    EXPECT_NE(result.find(c.expected), std::string::npos) << result;
-    // A fold leaves the one constant the use reads, and nothing else.
-    if (llvm::StringRef(c.expected).starts_with("hw.constant")) {
-      EXPECT_EQ(result.find("comb."), std::string::npos) << result;
-      EXPECT_EQ(llvm::StringRef(result).count("hw.constant"), 1u) << result;
+    auto module = parse(body);
+    ASSERT_TRUE(module);
+    PassManager pm(&context);
+    pm.addPass(createCanonicalizerPass());
+    ASSERT_TRUE(succeeded(pm.run(*module)));
+
+    Operation *use = nullptr;
+    module->walk([&](Operation *op) {
+      if (op->getName().getStringRef() == "test.use")
+        use = op;
+    });
+    ASSERT_TRUE(use);
+    Operation *def = use->getOperand(0).getDefiningOp();
+    ASSERT_TRUE(def);
+    if (c.expected == kStays) {
+      EXPECT_TRUE(isa_and_nonnull<CombDialect>(def->getDialect()))
+          << "folded into " << def->getName().getStringRef().str();
+      continue;
     }
+    // A fold leaves the one constant the use reads, and no comb operation.
+    auto constant = dyn_cast<orvix::hw::ConstantOp>(def);
+    ASSERT_TRUE(constant) << "not folded: " << def->getName().getStringRef().str();
+    APInt value = constant.getValue();
+    EXPECT_EQ(value, APInt(value.getBitWidth(), c.expected, /*isSigned=*/true,
+                           /*implicitTrunc=*/true))
+        << "got " << value.getSExtValue();
+    unsigned remaining = 0;
+    module->walk([&](Operation *op) {
+      remaining += isa_and_nonnull<CombDialect>(op->getDialect()) ||
+                   isa<orvix::hw::ConstantOp>(op);
+    });
+    EXPECT_EQ(remaining, 1u);
   }
 }
 

@@ -389,7 +389,7 @@ OpFoldResult ConcatOp::fold(FoldAdaptor adaptor) {
   // The first operand holds the most significant bits.
   APInt result = APInt::getZero(0);
   for (const APInt &value : *values)
-    result = result.concat(value);
+    result = value.concat(result);
   return makeConstant(*this, result);
 }
 

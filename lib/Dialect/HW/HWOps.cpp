@@ -173,13 +173,9 @@ void ConstantOp::print(OpAsmPrinter &p) {
     return;
   }
   p << ' ';
-  // Wide constants read best as unsigned numbers; narrow negative ones as
-  // small negative numbers (-1 rather than 255).
-  if (value.getBitWidth() > 1 && value.isNegative() &&
-      value.getSignificantBits() <= 8)
-    value.print(p.getStream(), /*isSigned=*/true);
-  else
-    value.print(p.getStream(), /*isSigned=*/false);
+  // Bit patterns print as unsigned numbers; negative literals are accepted
+  // when parsing.
+  value.print(p.getStream(), /*isSigned=*/false);
   p.printOptionalAttrDict((*this)->getAttrs(), {"value"});
   p << " : " << getType();
 }
@@ -423,11 +419,8 @@ LogicalResult ParamValueOp::verify() {
                              [&] { return emitOpError(); });
 }
 
-OpFoldResult ParamValueOp::fold(FoldAdaptor) {
-  if (isa<IntegerAttr>(getValue()))
-    return getValue();
-  return {};
-}
+// A constant-like op must always fold; the parameter value is its constant.
+OpFoldResult ParamValueOp::fold(FoldAdaptor) { return getValue(); }
 
 //===----------------------------------------------------------------------===//
 // EnumConstantOp

@@ -139,6 +139,13 @@ ParseResult CaseOp::parse(OpAsmParser &parser, OperationState &result) {
         return failure();
       values.push_back(value);
       patterns.push_back(CaseExprPatternAttr::get(context));
+    } else if (succeeded(parser.parseOptionalKeyword("enum"))) {
+      // Written without the #hw.enum.field prefix, which would take the
+      // following ':' for the start of a type.
+      hw::EnumFieldAttr field;
+      if (parser.parseCustomAttributeWithFallback(field))
+        return failure();
+      patterns.push_back(field);
     } else if (succeeded(parser.parseOptionalKeyword(&keyword))) {
       if (keyword == "default") {
         patterns.push_back(UnitAttr::get(context));
@@ -148,7 +155,7 @@ ParseResult CaseOp::parse(OpAsmParser &parser, OperationState &result) {
             letters.find_first_not_of("01xz") != StringRef::npos)
           return parser.emitError(patternLoc,
                                   "expected a bit pattern like b01xz, "
-                                  "'default', a value or an enum field");
+                                  "'enum', 'default' or a value");
         SmallVector<CasePatternBit> bits;
         for (char letter : llvm::reverse(letters))
           bits.push_back(letter == '0'   ? CasePatternBit::Zero
@@ -158,13 +165,9 @@ ParseResult CaseOp::parse(OpAsmParser &parser, OperationState &result) {
         patterns.push_back(CaseBitPattern(bits, context).attr());
       }
     } else {
-      Attribute attr;
-      if (parser.parseAttribute(attr))
-        return failure();
-      if (!isa<hw::EnumFieldAttr>(attr))
-        return parser.emitError(patternLoc, "expected an enum field, got ")
-               << attr;
-      patterns.push_back(attr);
+      return parser.emitError(patternLoc,
+                              "expected a bit pattern like b01xz, 'enum', "
+                              "'default' or a value");
     }
     if (parser.parseColon() || parseBlockRegion(parser, *result.addRegion()))
       return failure();
@@ -203,6 +206,9 @@ void CaseOp::print(OpAsmPrinter &p) {
       p.printOperand(values[nextValue++]);
     } else if (isa<UnitAttr>(pattern)) {
       p << "default";
+    } else if (auto field = dyn_cast<hw::EnumFieldAttr>(pattern)) {
+      p << "enum ";
+      p.printStrippedAttrOrType(field);
     } else {
       p.printAttribute(pattern);
     }

@@ -46,6 +46,10 @@ LogicalResult RegOp::verify() {
   // A register holds storage: it cannot be an inout of an inout.
   if (hw::type_isa<hw::InOutType>(getElementType()))
     return emitOpError("cannot hold an inout type");
+  if (auto init = getInit(); init && init.getType() != getElementType())
+    return emitOpError("initial value of type ")
+           << init.getType() << " does not match the register type "
+           << getElementType();
   return success();
 }
 

@@ -33,7 +33,9 @@ ParseResult sv::parseInnerSym(OpAsmParser &parser, hw::InnerSymAttr &sym) {
     sym = hw::InnerSymAttr::get(name);
     return success();
   }
-  return parser.parseAttribute(sym);
+  // The general form is written without its `#hw.innerSym` prefix, which
+  // would make the parser read the `: type` that follows as its type.
+  return parser.parseCustomAttributeWithFallback(sym);
 }
 
 void sv::printInnerSym(OpAsmPrinter &p, Operation *, hw::InnerSymAttr sym) {
@@ -43,7 +45,7 @@ void sv::printInnerSym(OpAsmPrinter &p, Operation *, hw::InnerSymAttr sym) {
   if (isSimpleInnerSym(sym))
     p.printSymbolName(sym.getSymName().getValue());
   else
-    p.printAttribute(sym);
+    p.printStrippedAttrOrType(sym);
 }
 
 ParseResult sv::parseInnerRef(OpAsmParser &parser, hw::InnerRefAttr &ref) {
@@ -156,30 +158,39 @@ void sv::printXMRPath(OpAsmPrinter &p, Operation *, ArrayAttr path,
 //===----------------------------------------------------------------------===//
 
 ParseResult
-sv::parseElementTypes(OpAsmParser &parser, SmallVectorImpl<Type> &types,
-                      Type resultType,
+sv::parseElementTypes(OpAsmParser &parser, Type &resultType,
+                      SmallVectorImpl<Type> &types,
                       ArrayRef<OpAsmParser::UnresolvedOperand> operands) {
+  auto loc = parser.getCurrentLocation();
+  if (parser.parseType(resultType))
+    return failure();
   auto array = hw::type_dyn_cast<hw::UnpackedArrayType>(resultType);
   if (!array)
-    return parser.emitError(parser.getCurrentLocation(),
-                            "expected an unpacked array result type");
+    return parser.emitError(loc, "expected an unpacked array type, got ")
+           << resultType;
   types.append(operands.size(), array.getElementType());
   return success();
 }
 
-void sv::printElementTypes(OpAsmPrinter &, Operation *, TypeRange, Type,
-                           ValueRange) {}
+void sv::printElementTypes(OpAsmPrinter &p, Operation *, Type resultType,
+                           TypeRange, ValueRange) {
+  p.printType(resultType);
+}
 
 ParseResult
-sv::parseSameTypes(OpAsmParser &, SmallVectorImpl<Type> &types,
-                   Type resultType,
+sv::parseSameTypes(OpAsmParser &parser, Type &resultType,
+                   SmallVectorImpl<Type> &types,
                    ArrayRef<OpAsmParser::UnresolvedOperand> operands) {
+  if (parser.parseType(resultType))
+    return failure();
   types.append(operands.size(), resultType);
   return success();
 }
 
-void sv::printSameTypes(OpAsmPrinter &, Operation *, TypeRange, Type,
-                        ValueRange) {}
+void sv::printSameTypes(OpAsmPrinter &p, Operation *, Type resultType,
+                        TypeRange, ValueRange) {
+  p.printType(resultType);
+}
 
 //===----------------------------------------------------------------------===//
 // Regions
@@ -208,19 +219,22 @@ void sv::printImplicitBlock(OpAsmPrinter &p, Operation *, Region &region) {
                 /*printBlockTerminators=*/true);
 }
 
-ParseResult sv::parseOptionalElseRegion(OpAsmParser &parser, Region &region) {
+ParseResult sv::parseThenElseRegions(OpAsmParser &parser, Region &thenRegion,
+                                     Region &elseRegion) {
+  if (parseBlockRegion(parser, thenRegion))
+    return failure();
   if (failed(parser.parseOptionalKeyword("else")))
     return success();
-  return parseBlockRegion(parser, region);
+  return parseBlockRegion(parser, elseRegion);
 }
 
-void sv::printOptionalElseRegion(OpAsmPrinter &p, Operation *,
-                                 Region &region) {
-  if (region.empty())
+void sv::printThenElseRegions(OpAsmPrinter &p, Operation *,
+                              Region &thenRegion, Region &elseRegion) {
+  p.printRegion(thenRegion, /*printEntryBlockArgs=*/false);
+  if (elseRegion.empty())
     return;
   p << " else ";
-  p.printRegion(region, /*printEntryBlockArgs=*/false,
-                /*printBlockTerminators=*/true);
+  p.printRegion(elseRegion, /*printEntryBlockArgs=*/false);
 }
 
 //===----------------------------------------------------------------------===//

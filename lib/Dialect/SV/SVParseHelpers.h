@@ -44,22 +44,21 @@ mlir::ParseResult parseXMRPath(mlir::OpAsmParser &parser,
 void printXMRPath(mlir::OpAsmPrinter &p, mlir::Operation *op,
                   mlir::ArrayAttr path, mlir::StringAttr terminal);
 
-/// Operand types implied by the result type: its array element
+/// The result type, from which the operand types follow: its array element
 /// (ElementTypes) or the result type itself (SameTypes).
 mlir::ParseResult
-parseElementTypes(mlir::OpAsmParser &parser,
+parseElementTypes(mlir::OpAsmParser &parser, mlir::Type &resultType,
                   llvm::SmallVectorImpl<mlir::Type> &types,
-                  mlir::Type resultType,
                   llvm::ArrayRef<mlir::OpAsmParser::UnresolvedOperand> operands);
 void printElementTypes(mlir::OpAsmPrinter &p, mlir::Operation *op,
-                       mlir::TypeRange types, mlir::Type resultType,
+                       mlir::Type resultType, mlir::TypeRange types,
                        mlir::ValueRange operands);
 mlir::ParseResult
-parseSameTypes(mlir::OpAsmParser &parser,
-               llvm::SmallVectorImpl<mlir::Type> &types, mlir::Type resultType,
+parseSameTypes(mlir::OpAsmParser &parser, mlir::Type &resultType,
+               llvm::SmallVectorImpl<mlir::Type> &types,
                llvm::ArrayRef<mlir::OpAsmParser::UnresolvedOperand> operands);
 void printSameTypes(mlir::OpAsmPrinter &p, mlir::Operation *op,
-                    mlir::TypeRange types, mlir::Type resultType,
+                    mlir::Type resultType, mlir::TypeRange types,
                     mlir::ValueRange operands);
 
 /// A region of one block whose entry block is implicit; `{}` makes an
@@ -69,11 +68,13 @@ mlir::ParseResult parseImplicitBlock(mlir::OpAsmParser &parser,
 void printImplicitBlock(mlir::OpAsmPrinter &p, mlir::Operation *op,
                         mlir::Region &region);
 
-/// `else { ... }` or nothing (then the region stays without block).
-mlir::ParseResult parseOptionalElseRegion(mlir::OpAsmParser &parser,
-                                          mlir::Region &region);
-void printOptionalElseRegion(mlir::OpAsmPrinter &p, mlir::Operation *op,
-                             mlir::Region &region);
+/// `{ ... }` optionally followed by `else { ... }`; without `else` the else
+/// region stays without block.
+mlir::ParseResult parseThenElseRegions(mlir::OpAsmParser &parser,
+                                       mlir::Region &thenRegion,
+                                       mlir::Region &elseRegion);
+void printThenElseRegions(mlir::OpAsmPrinter &p, mlir::Operation *op,
+                          mlir::Region &thenRegion, mlir::Region &elseRegion);
 
 /// `@MACRO` for a MacroIdentAttr.
 mlir::ParseResult parseMacroIdent(mlir::OpAsmParser &parser,

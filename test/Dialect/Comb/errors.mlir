@@ -109,6 +109,13 @@ hw.module @ConcatNotInteger(in %f : f32) {
 
 // -----
 
+hw.module @ConcatTooWide(in %a : i16777215) {
+  // expected-error @+1 {{'comb.concat' result would be 33554430 bits wide, more than an integer can hold}}
+  %0 = comb.concat %a, %a : i16777215, i16777215
+}
+
+// -----
+
 hw.module @ReplicateMultiple(in %a : i4) {
   // expected-error @+1 {{'comb.replicate' op result width 10 is not a multiple of the input width 4}}
   %0 = comb.replicate %a : (i4) -> i10

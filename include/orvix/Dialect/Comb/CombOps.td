@@ -32,6 +32,18 @@ defvar CombMuxValueType = HWValueType;
 // Spelled `bin` in the custom form: the operator never sees X or Z bits.
 defvar TwoStateGroup = "(`bin` $twoState^)?";
 
+// The builder from result types, operands and attributes that generic code
+// uses; ops that skip the default builders declare it again.
+defvar CombCollectiveBuilder =
+    OpBuilder<(ins "::mlir::TypeRange":$resultTypes,
+                   "::mlir::ValueRange":$operands,
+                   CArg<"::llvm::ArrayRef<::mlir::NamedAttribute>", "{}">
+                       :$attributes), [{
+      $_state.addOperands(operands);
+      $_state.addAttributes(attributes);
+      $_state.addTypes(resultTypes);
+    }]>;
+
 /// An operator with any number (at least one, which the type trait checks) of
 /// operands of one type, and a result of that type.
 class VariadicCombOp<string mnemonic, list<Trait> traits = []>
@@ -41,12 +53,30 @@ class VariadicCombOp<string mnemonic, list<Trait> traits = []>
   let assemblyFormat =
       TwoStateGroup # " $inputs attr-dict `:` qualified(type($result))";
   let hasFolder = 1;
+  // The generated builders include two that both take just an operand range;
+  // replace them with one unambiguous set.
+  let skipDefaultBuilders = 1;
   let builders = [
+    OpBuilder<(ins "::mlir::Type":$resultType, "::mlir::ValueRange":$inputs,
+                   CArg<"bool", "false">:$twoState), [{
+      $_state.addOperands(inputs);
+      if (twoState)
+        $_state.getOrAddProperties<Properties>().twoState =
+            $_builder.getUnitAttr();
+      $_state.addTypes(resultType);
+    }]>,
+    /// The result has the type of the operands; there must be at least one.
+    OpBuilder<(ins "::mlir::ValueRange":$inputs,
+                   CArg<"bool", "false">:$twoState), [{
+      assert(!inputs.empty() && "a variadic comb operator needs an operand");
+      build($_builder, $_state, inputs.front().getType(), inputs, twoState);
+    }]>,
     OpBuilder<(ins "::mlir::Value":$lhs, "::mlir::Value":$rhs,
                    CArg<"bool", "false">:$twoState), [{
       build($_builder, $_state, lhs.getType(), ::mlir::ValueRange{lhs, rhs},
             twoState);
-    }]>
+    }]>,
+    CombCollectiveBuilder
   ];
 }
 
@@ -176,10 +206,31 @@ def ConcatOp : CombOp<"concat",
   let arguments = (ins Variadic<CombFixedWidthInteger>:$inputs,
                        UnitAttr:$twoState);
   let results = (outs CombFixedWidthInteger:$result);
-  let assemblyFormat =
-      TwoStateGroup #
+  let assemblyFormat = TwoStateGroup #
       " ($inputs^)? attr-dict `:` custom<ConcatTypes>(type($inputs))";
   let hasFolder = 1;
+  // As for the variadic operators: one unambiguous set of builders.
+  let skipDefaultBuilders = 1;
+  let builders = [
+    OpBuilder<(ins "::mlir::Type":$resultType, "::mlir::ValueRange":$inputs,
+                   CArg<"bool", "false">:$twoState), [{
+      $_state.addOperands(inputs);
+      if (twoState)
+        $_state.getOrAddProperties<Properties>().twoState =
+            $_builder.getUnitAttr();
+      $_state.addTypes(resultType);
+    }]>,
+    /// The result is as wide as the operands together.
+    OpBuilder<(ins "::mlir::ValueRange":$inputs,
+                   CArg<"bool", "false">:$twoState), [{
+      unsigned width = 0;
+      for (::mlir::Value input : inputs)
+        width += ::llvm::cast<::mlir::IntegerType>(input.getType()).getWidth();
+      build($_builder, $_state, $_builder.getIntegerType(width), inputs,
+            twoState);
+    }]>,
+    CombCollectiveBuilder
+  ];
 }
 
 def ReplicateOp : CombOp<"replicate", [Pure]> {

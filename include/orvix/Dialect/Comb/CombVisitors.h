@@ -8,6 +8,9 @@
 // `visitInvalidComb`, which a visitor chained to another dialect's visitor
 // overrides to dispatch there.
 //
+// A visitor that defines some `visitComb` overloads must bring in the others
+// with `using CombinationalVisitor<...>::visitComb;`.
+//
 //===----------------------------------------------------------------------===//
 #ifndef ORVIX_DIALECT_COMB_COMBVISITORS_H
 #define ORVIX_DIALECT_COMB_COMBVISITORS_H

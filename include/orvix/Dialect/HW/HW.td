@@ -2,6 +2,7 @@
 #define ORVIX_DIALECT_HW_HW_TD
 
 include "orvix/Dialect/HW/HWDialect.td"
+include "orvix/Dialect/HW/HWEnums.td"
 include "orvix/Dialect/HW/HWAttributes.td"
 include "orvix/Dialect/HW/HWTypes.td"
 include "orvix/Dialect/HW/HWOpInterfaces.td"

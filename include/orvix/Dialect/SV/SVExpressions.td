@@ -90,8 +90,8 @@ def UnpackedArrayCreateOp : SVOp<"unpacked_array_create", [Pure]> {
   let arguments = (ins Variadic<HWValueType>:$inputs);
   let results = (outs UnpackedArrayType:$result);
   let assemblyFormat = [{
-    $inputs attr-dict `:` qualified(type($result))
-    custom<ElementTypes>(type($inputs), ref(type($result)), ref($inputs))
+    $inputs attr-dict `:` custom<ElementTypes>(type($result), type($inputs),
+                                               ref($inputs))
   }];
   let hasVerifier = 1;
 }
@@ -122,8 +122,8 @@ def ConcatStrOp : SVOp<"string.concat", [Pure]> {
   let arguments = (ins Variadic<SVStringType>:$inputs);
   let results = (outs SVStringType:$result);
   let assemblyFormat = [{
-    `(` $inputs `)` attr-dict `:` qualified(type($result))
-    custom<SameTypes>(type($inputs), ref(type($result)), ref($inputs))
+    `(` $inputs `)` attr-dict `:` custom<SameTypes>(type($result),
+                                                    type($inputs), ref($inputs))
   }];
   let hasVerifier = 1;
 }

@@ -5,10 +5,10 @@
 include "orvix/Dialect/SV/SVDialect.td"
 include "orvix/Dialect/SV/SVAttributes.td"
 
-def GenerateOp : SVOp<"generate", [Symbol, NoTerminator, SingleBlock,
+def GenerateOp : SVOp<"generate", [NoTerminator, SingleBlock,
                                    NonProceduralOp]> {
   let summary = "generate begin: name ... end: name endgenerate";
-  let arguments = (ins SymbolNameAttr:$sym_name);
+  let arguments = (ins StrAttr:$sym_name);
   let regions = (region SizedRegion<1>:$body);
   let assemblyFormat = "$sym_name custom<ImplicitBlock>($body) attr-dict";
   let extraClassDeclaration = [{

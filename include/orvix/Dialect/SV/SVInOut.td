@@ -50,10 +50,7 @@ def WireOp : SVDeclOp<"wire", [NonProceduralOp]> {
   ];
 }
 
-def RegOp : SVDeclOp<"reg", [
-    TypesMatchWith<"the initial value has the element type", "result", "init",
-                   "::orvix::hw::type_cast<::orvix::hw::InOutType>($_self)"
-                   ".getElementType()">]> {
+def RegOp : SVDeclOp<"reg"> {
   let summary = "a variable: reg [type] name [= init];";
   let arguments = (ins OptionalAttr<StrAttr>:$name,
                        OptionalAttr<SVInnerSymAttr>:$inner_sym,

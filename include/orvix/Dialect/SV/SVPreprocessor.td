@@ -90,8 +90,7 @@ class IfDefBase<string mnemonic, list<Trait> traits>
   let arguments = (ins MacroIdentAttr:$cond);
   let regions = (region SizedRegion<1>:$thenRegion, MaxSizedRegion<1>:$elseRegion);
   let assemblyFormat = [{
-    custom<MacroIdent>($cond) custom<ImplicitBlock>($thenRegion)
-    custom<OptionalElseRegion>($elseRegion) attr-dict
+    custom<MacroIdent>($cond) custom<ThenElseRegions>($thenRegion, $elseRegion) attr-dict
   }];
   let skipDefaultBuilders = 1;
   let builders = [

@@ -161,8 +161,7 @@ def IfOp : SVOp<"if", [ProceduralRegion, ProceduralOp, NoTerminator,
   let arguments = (ins I1:$cond);
   let regions = (region SizedRegion<1>:$thenRegion, AnyRegion:$elseRegion);
   let assemblyFormat = [{
-    $cond custom<ImplicitBlock>($thenRegion)
-    custom<OptionalElseRegion>($elseRegion) attr-dict
+    $cond custom<ThenElseRegions>($thenRegion, $elseRegion) attr-dict
   }];
   let skipDefaultBuilders = 1;
   let builders = [
