@@ -50,3 +50,13 @@ for path in sys.argv[1:]:
             line += f"   {per_token / floor['time/token']:5.2f}x plain write"
         print(line)
 PY
+
+# Script benchmarks (export, preparation, names...): every bench/*.sh but
+# this one, each given the build directory.
+bench_dir=$(dirname "$0")
+for script in "$bench_dir"/*.sh; do
+  [ "$(basename "$script")" = run.sh ] && continue
+  echo "== $(basename "$script")"
+  bash "$script" "$build_dir"
+  echo
+done
