@@ -10,12 +10,15 @@
 #define ORVIX_LIB_EXPORTVERILOG_EXPORTVERILOGINTERNALS_H
 
 #include "orvix/Dialect/Comb/CombOps.h"
+#include "orvix/Dialect/Comb/CombVisitors.h"
 #include "orvix/Dialect/Emit/EmitOps.h"
 #include "orvix/Dialect/HW/HWAttributes.h"
 #include "orvix/Dialect/HW/HWOps.h"
 #include "orvix/Dialect/HW/HWSymCache.h"
 #include "orvix/Dialect/HW/HWTypes.h"
+#include "orvix/Dialect/HW/HWVisitors.h"
 #include "orvix/Dialect/SV/SVOps.h"
+#include "orvix/Dialect/SV/SVVisitors.h"
 #include "orvix/ExportVerilog/ExportVerilog.h"
 #include "orvix/Support/LoweringOptions.h"
 #include "orvix/Support/PrettyPrinter.h"
@@ -182,13 +185,77 @@ void registerTestLegalizeNamesPass();
 // Preparation
 //===----------------------------------------------------------------------===//
 
+/// The measure of one value: how many leaves the expression tree printed for
+/// it inline would have (a leaf counts once per reference).
+struct EmittedExpressionState {
+  uint64_t termCount = 0;
+
+  static EmittedExpressionState getBaseState() { return {1}; }
+  void mergeState(const EmittedExpressionState &other) {
+    termCount += other.termCount;
+  }
+};
+
+/// Measures expression trees and decides which expressions are worth a wire
+/// of their own. One manager serves the preparation of one module; measures
+/// are cached per value and never invalidated.
+class EmittedExpressionStateManager
+    : public comb::CombinationalVisitor<EmittedExpressionStateManager,
+                                        EmittedExpressionState>,
+      public hw::TypeOpVisitor<EmittedExpressionStateManager,
+                               EmittedExpressionState>,
+      public sv::Visitor<EmittedExpressionStateManager,
+                         EmittedExpressionState> {
+public:
+  explicit EmittedExpressionStateManager(const LoweringOptions &options)
+      : options(options) {}
+
+  /// The measure of `value`; a port counts 1.
+  EmittedExpressionState getExpressionState(mlir::Value value);
+
+  /// Whether `op` should be spilled into a wire because of its size or its
+  /// name hint.
+  bool shouldSpillWireBasedOnState(mlir::Operation &op);
+
+  /// True once an operation that no visitor knows was measured (and
+  /// reported as "unknown SV node"); preparation of the module then fails.
+  bool sawUnknownNode() const { return unknownNodeSeen; }
+
+  /// The sum of the operands' measures (0 without operands).
+  EmittedExpressionState mergeOperandsStates(mlir::Operation *op);
+
+  // Visitor hooks: every known operation measures as the sum of its
+  // operands, or 1 when it has none. Unknown operations travel comb -> hw ->
+  // sv and are reported at the end of the chain.
+  EmittedExpressionState visitUnhandledComb(mlir::Operation *op);
+  EmittedExpressionState visitInvalidComb(mlir::Operation *op);
+  EmittedExpressionState visitUnhandledTypeOp(mlir::Operation *op);
+  EmittedExpressionState visitInvalidTypeOp(mlir::Operation *op);
+  EmittedExpressionState visitUnhandledSV(mlir::Operation *op);
+  EmittedExpressionState visitInvalidSV(mlir::Operation *op);
+
+private:
+  /// The name-hint part of the decision, after the size limit.
+  bool dispatchHeuristic(mlir::Operation &op);
+  /// Measures one value whose operands are already measured.
+  EmittedExpressionState measure(mlir::Value value);
+
+  const LoweringOptions &options;
+  llvm::DenseMap<mlir::Value, EmittedExpressionState> stateCache;
+  /// Values being measured; a combinational cycle back to one counts 1.
+  llvm::DenseSet<mlir::Value> inProgress;
+  bool unknownNodeSeen = false;
+};
+
 /// Rewrites a module body so that every operation has a Verilog form.
 mlir::LogicalResult legalizeHWModule(mlir::Block &block,
                                      const LoweringOptions &options);
 
-/// Spills and sinks expressions so that the output reads well.
+/// Spills expressions the manager finds too large or named, and groups
+/// movable declarations when declarations are kept bare.
 void prettifyAfterLegalization(mlir::Block &block,
-                               const LoweringOptions &options);
+                               const LoweringOptions &options,
+                               EmittedExpressionStateManager &manager);
 
 //===----------------------------------------------------------------------===//
 // Type helpers

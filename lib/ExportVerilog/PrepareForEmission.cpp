@@ -1,19 +1,1094 @@
 //===- PrepareForEmission.cpp - Make modules printable --------------------===//
 //
 // Rewrites an emittable module so that every remaining operation has a direct
-// SystemVerilog form, and the pass that does so inside a pipeline.
+// SystemVerilog form: hw.wire becomes a declaration, instance and call
+// results get wires, expressions that cannot be printed inline get names,
+// code leaves procedural blocks where asked, variadic operators become binary
+// trees and every name is declared before it is used. Then expressions that
+// would print too large are spilled. Also holds the pass that does this
+// inside a pipeline.
 //
 //===----------------------------------------------------------------------===//
 
 #include "ExportVerilogInternals.h"
 
 #include "orvix/Dialect/SV/SVAttributes.h"
+#include "orvix/Dialect/SV/SVTraits.h"
+#include "orvix/Dialect/SV/SVTypes.h"
+#include "orvix/Dialect/Verif/VerifOps.h"
 
 #include "mlir/IR/Builders.h"
+#include "mlir/IR/ImplicitLocOpBuilder.h"
+#include "mlir/Interfaces/CallInterfaces.h"
+#include "mlir/Interfaces/SideEffectInterfaces.h"
+#include "llvm/ADT/SmallPtrSet.h"
 
 using namespace mlir;
 using namespace orvix;
 using namespace orvix::ExportVerilog;
+
+//===----------------------------------------------------------------------===//
+// Small predicates
+//===----------------------------------------------------------------------===//
+
+/// Whether the operation owning `block` holds procedural code.
+static bool isProceduralBlock(Block &block) {
+  Operation *owner = block.getParentOp();
+  return owner && owner->hasTrait<sv::ProceduralRegion>();
+}
+
+/// Operations that only read or address storage. They never get wires; they
+/// sit right before each of their users instead.
+static bool isAlwaysInline(Operation *op) {
+  return isa<sv::ReadInterfaceSignalOp, sv::GetModportOp, sv::ReadInOutOp,
+             sv::IndexedPartSelectInOutOp, sv::ArrayIndexInOutOp,
+             sv::StructFieldInOutOp, sv::SampledOp, sv::XMROp, sv::XMRRefOp>(
+      op);
+}
+
+static bool isConstantLike(Operation *op) {
+  return isa_and_nonnull<hw::ConstantOp, sv::ConstantXOp, sv::ConstantZOp,
+                         sv::ConstantStrOp>(op);
+}
+
+static bool isOfDialect(Operation &op, StringRef ns) {
+  return op.getName().getDialectNamespace() == ns;
+}
+
+/// A declaration that may be moved anywhere in its block: one inout or
+/// interface result and only constant operands.
+static bool isMovableDeclaration(Operation *op) {
+  if (op->getNumResults() != 1)
+    return false;
+  Type type = op->getResult(0).getType();
+  if (!isa<hw::InOutType, sv::InterfaceType>(type))
+    return false;
+  return llvm::all_of(op->getOperands(), [](Value operand) {
+    return isConstantLike(operand.getDefiningOp());
+  });
+}
+
+bool ExportVerilog::isSimpleReadOrPort(Value value) {
+  if (isa<BlockArgument>(value))
+    return true;
+  Operation *op = value.getDefiningOp();
+  if (isa<hw::InOutType>(value.getType()) && isa<sv::WireOp>(op))
+    return true;
+  auto read = dyn_cast<sv::ReadInOutOp>(op);
+  if (!read)
+    return false;
+  return isa_and_nonnull<sv::WireOp, sv::RegOp, sv::LogicOp, sv::XMROp,
+                         sv::XMRRefOp>(read.getInput().getDefiningOp());
+}
+
+/// The outermost procedural construct around `op` that sits in
+/// non-procedural code (an always or initial block, say).
+static Operation *findParentInNonProceduralRegion(Operation *op) {
+  Operation *parent = op->getParentOp();
+  while (Operation *grandParent = parent->getParentOp()) {
+    if (!grandParent->hasTrait<sv::ProceduralRegion>())
+      break;
+    parent = grandParent;
+  }
+  return parent;
+}
+
+namespace {
+/// A place between two operations of a block.
+struct InsertionPoint {
+  Block *block;
+  Block::iterator position;
+};
+} // namespace
+
+/// Where the procedural declarations of `op`'s block gather: the start of
+/// the nearest enclosing block that is not the body of a procedural ifdef.
+static InsertionPoint findLogicOpInsertionPoint(Operation *op) {
+  if (auto ifdef = dyn_cast<sv::IfDefProceduralOp>(op->getParentOp()))
+    return findLogicOpInsertionPoint(ifdef);
+  return {op->getBlock(), op->getBlock()->begin()};
+}
+
+/// A declaration of `type`: a variable in procedural code, a net elsewhere.
+static Value createDeclaration(OpBuilder &builder, Location loc, Type type,
+                               StringAttr name, bool procedural,
+                               hw::InnerSymAttr innerSym = {}) {
+  if (procedural)
+    return sv::LogicOp::create(builder, loc, type, name, innerSym);
+  return sv::WireOp::create(builder, loc, type, name, innerSym);
+}
+
+/// `dest = src`: blocking in procedural code, continuous elsewhere.
+static Operation *createAssignment(OpBuilder &builder, Location loc,
+                                   Value dest, Value src, bool procedural) {
+  if (procedural)
+    return sv::BPAssignOp::create(builder, loc, dest, src);
+  return sv::AssignOp::create(builder, loc, dest, src);
+}
+
+/// Makes every use of `value` a fresh read of `decl`, placed right before its
+/// user.
+static void replaceUsesWithReads(Value value, Value decl, Location loc) {
+  for (OpOperand &use : llvm::make_early_inc_range(value.getUses())) {
+    OpBuilder builder(use.getOwner());
+    use.set(sv::ReadInOutOp::create(builder, loc, decl));
+  }
+}
+
+static StringAttr joinName(MLIRContext *ctx, StringRef prefix, StringAttr name,
+                           size_t index) {
+  if (name && !name.getValue().empty())
+    return StringAttr::get(ctx, prefix + name.getValue());
+  return StringAttr::get(ctx, prefix + Twine(index));
+}
+
+//===----------------------------------------------------------------------===//
+// Rewrites shared by the phases
+//===----------------------------------------------------------------------===//
+
+/// Gives every result of `op` a declaration holding it, and makes the users
+/// read the declaration. Without `declareAtBlockStart` the text reads: op's
+/// expression, the declaration, the assignment.
+static void lowerUsersToTemporaryWire(Operation &op,
+                                      bool declareAtBlockStart = false) {
+  Block *block = op.getBlock();
+  bool procedural = isProceduralBlock(*block);
+  OpBuilder builder(block, block->begin());
+  Location loc = op.getLoc();
+
+  auto spill = [&](Value result, StringAttr name) {
+    Type type = result.getType();
+    bool isInOut = false;
+    if (auto inout = hw::type_dyn_cast<hw::InOutType>(type)) {
+      type = inout.getElementType();
+      isInOut = true;
+    }
+    Value decl = createDeclaration(builder, loc, type, name, procedural);
+
+    Operation *read = nullptr;
+    Value source = result;
+    if (isInOut) {
+      result.replaceAllUsesWith(decl);
+      read = sv::ReadInOutOp::create(builder, loc, result);
+      source = read->getResult(0);
+    } else {
+      replaceUsesWithReads(result, decl, loc);
+    }
+    Operation *assign =
+        createAssignment(builder, loc, decl, source, procedural);
+    assign->moveAfter(&op);
+    if (read)
+      read->moveBefore(assign);
+    if (!declareAtBlockStart)
+      decl.getDefiningOp()->moveAfter(&op);
+  };
+
+  if (op.getNumResults() == 1) {
+    StringAttr name = inferStructuralNameForTemporary(op.getResult(0));
+    op.removeAttr("sv.namehint");
+    spill(op.getResult(0), name);
+    return;
+  }
+  for (Value result : op.getResults())
+    spill(result, {});
+}
+
+static void lowerAlwaysInlineOperation(Operation *op,
+                                       const LoweringOptions &options);
+
+/// Puts the always-inline operations feeding `op` next to it and names the
+/// operands that cannot be inlined.
+static void lowerAlwaysInlineOperands(Operation *op,
+                                      const LoweringOptions &options) {
+  for (Value operand : op->getOperands()) {
+    Operation *def = operand.getDefiningOp();
+    if (!def)
+      continue;
+    if (isAlwaysInline(def))
+      lowerAlwaysInlineOperation(def, options);
+    else if (isVerilogExpression(def) &&
+             !isExpressionEmittedInline(def, options))
+      lowerUsersToTemporaryWire(*def);
+  }
+}
+
+/// Where a copy of an always-inline operation serving `use` goes: before the
+/// user, or before the declaration an assignment directly follows, so that
+/// the assignment can still fold into the declaration.
+static Operation *getAlwaysInlinePlacement(OpOperand &use) {
+  Operation *user = use.getOwner();
+  if (isa<sv::BPAssignOp, sv::AssignOp>(user))
+    if (Operation *decl = user->getOperand(0).getDefiningOp())
+      if (decl->getNextNode() == user)
+        return decl;
+  return user;
+}
+
+/// Clones `op` right before each of its users (the last user gets `op`
+/// itself).
+static void lowerAlwaysInlineOperation(Operation *op,
+                                       const LoweringOptions &options) {
+  while (!op->use_empty() && !op->hasOneUse()) {
+    OpOperand &use = *op->getUses().begin();
+    Operation *placement = getAlwaysInlinePlacement(use);
+    OpBuilder builder(placement);
+    Operation *clone = builder.clone(*op);
+    use.set(clone->getResult(cast<OpResult>(use.get()).getResultNumber()));
+    lowerAlwaysInlineOperands(clone, options);
+  }
+  if (op->use_empty())
+    return;
+  Operation *placement = getAlwaysInlinePlacement(*op->getUses().begin());
+  if (placement != op)
+    op->moveBefore(placement);
+  lowerAlwaysInlineOperands(op, options);
+}
+
+/// When `op` feeds one continuous assignment of a module body and has other
+/// users too, those users read the assigned declaration instead.
+static bool reuseExistingInOut(Operation *op, const LoweringOptions &options) {
+  if (isa<hw::ConstantOp>(op))
+    return false;
+  sv::AssignOp assign;
+  unsigned numUses = 0;
+  for (Value result : op->getResults())
+    for (OpOperand &use : result.getUses()) {
+      ++numUses;
+      auto user = dyn_cast<sv::AssignOp>(use.getOwner());
+      if (!user)
+        continue;
+      // Only a use as the assigned value counts; two such uses leave the
+      // choice open.
+      if (assign || use.getOperandNumber() != 1)
+        return false;
+      assign = user;
+    }
+  if (!assign || numUses < 2 || !isa<hw::HWModuleOp>(assign->getParentOp()))
+    return false;
+
+  Value dest = assign.getDest();
+  for (Value result : op->getResults())
+    for (OpOperand &use : llvm::make_early_inc_range(result.getUses())) {
+      if (use.getOwner() == assign)
+        continue;
+      OpBuilder builder(use.getOwner());
+      use.set(sv::ReadInOutOp::create(builder, dest.getLoc(), dest));
+    }
+  if (Operation *destOp = dest.getDefiningOp(); destOp && isAlwaysInline(destOp))
+    lowerAlwaysInlineOperation(destOp, options);
+  return true;
+}
+
+/// Moves a side-effect-free expression out of procedural code, as far out as
+/// its operands allow. Returns true when it moved the operation.
+static bool hoistNonSideEffectExpr(Operation *op) {
+  if (isAlwaysInline(op) && !isa<sv::ReadInOutOp>(op) &&
+      !hw::type_isa<hw::InOutType>(op->getResult(0).getType()))
+    return false;
+
+  Operation *top = findParentInNonProceduralRegion(op);
+  bool blocked = false, stuck = false;
+  for (Value operand : op->getOperands()) {
+    if (auto arg = dyn_cast<BlockArgument>(operand)) {
+      if (isa<hw::HWModuleOp>(arg.getOwner()->getParentOp()))
+        continue;
+      blocked = stuck = true;
+      break;
+    }
+    Operation *def = operand.getDefiningOp();
+    if (sv::isInProceduralRegion(def)) {
+      blocked = true;
+      stuck = def->getBlock() == op->getBlock();
+      break;
+    }
+  }
+  if (!blocked) {
+    op->moveBefore(top);
+    return true;
+  }
+  if (stuck)
+    return false;
+  op->moveBefore(op->getParentOp());
+  return true;
+}
+
+/// Builds a balanced binary tree of `op`'s kind over `operands`; the new
+/// operations go before `op` and into `newOps`.
+static Value buildAssociativeTree(Operation &op, ArrayRef<Value> operands,
+                                  SmallVectorImpl<Operation *> &newOps) {
+  if (operands.size() == 1)
+    return operands.front();
+  Value lhs, rhs;
+  if (operands.size() == 2) {
+    lhs = operands[0];
+    rhs = operands[1];
+  } else {
+    size_t half = operands.size() / 2;
+    lhs = buildAssociativeTree(op, operands.take_front(half), newOps);
+    rhs = buildAssociativeTree(op, operands.drop_front(half), newOps);
+  }
+  OpBuilder builder(&op);
+  OperationState state(op.getLoc(), op.getName());
+  state.addOperands({lhs, rhs});
+  state.addTypes(op.getResult(0).getType());
+  Operation *binary = builder.create(state);
+  if (Attribute twoState = op.getAttr("twoState"))
+    binary->setAttr("twoState", twoState);
+  newOps.push_back(binary);
+  return binary->getResult(0);
+}
+
+/// Replaces the operands of a variadic commutative operator by a binary tree
+/// (a, b, c, d, e -> (a op b) op (c op (d op e))); the root keeps the name
+/// hint.
+static Value lowerFullyAssociativeOp(Operation &op, OperandRange operands,
+                                     SmallVectorImpl<Operation *> &newOps) {
+  StringAttr hint = op.getAttrOfType<StringAttr>("sv.namehint");
+  if (hint)
+    op.removeAttr("sv.namehint");
+  SmallVector<Value> values(operands.begin(), operands.end());
+  size_t firstNew = newOps.size();
+  Value root = buildAssociativeTree(op, values, newOps);
+  if (hint && newOps.size() > firstNew)
+    newOps.back()->setAttr("sv.namehint", hint);
+  return root;
+}
+
+/// x + c with a negative c reads better as x - (-c).
+static hw::ConstantOp rewriteAddWithNegativeConstant(comb::AddOp add,
+                                                     hw::ConstantOp constant) {
+  ImplicitLocOpBuilder builder(add.getLoc(), add);
+  APInt negated = -constant.getValue();
+  auto negConstant = hw::ConstantOp::create(
+      builder, constant.getType(),
+      builder.getIntegerAttr(builder.getIntegerType(negated.getBitWidth()),
+                             negated));
+  auto sub = comb::SubOp::create(builder, add.getOperand(0), negConstant,
+                                 add.getTwoState());
+  add.replaceAllUsesWith(sub.getResult());
+  add.erase();
+  if (constant.use_empty())
+    constant.erase();
+  return negConstant;
+}
+
+/// Replaces an explode by one field extract per result.
+static hw::StructExtractOp lowerStructExplodeOp(hw::StructExplodeOp explode) {
+  ImplicitLocOpBuilder builder(explode.getLoc(), explode);
+  auto structType = hw::type_cast<hw::StructType>(explode.getInput().getType());
+  hw::StructExtractOp first;
+  unsigned index = 0;
+  for (auto [field, result] :
+       llvm::zip(structType.getElements(), explode.getResults())) {
+    (void)field;
+    auto extract =
+        hw::StructExtractOp::create(builder, explode.getInput(), index++);
+    if (!first)
+      first = extract;
+    result.replaceAllUsesWith(extract.getResult());
+  }
+  explode.erase();
+  return first;
+}
+
+//===----------------------------------------------------------------------===//
+// Phase 2: hw.wire
+//===----------------------------------------------------------------------===//
+
+/// Turns every hw.wire of `block` into a declaration, an assignment and a
+/// read. The declaration goes before the earliest user, the assignment after
+/// the definition of the wire's input.
+static void lowerHWWires(Block &block, bool procedural) {
+  struct WireToLower {
+    hw::WireOp wire;
+    Block::iterator declPoint;
+    Block::iterator assignPoint;
+  };
+
+  // All positions are found before anything moves, so that comparisons see
+  // one stable order.
+  SmallVector<WireToLower> wires;
+  for (Operation &op : block) {
+    auto wire = dyn_cast<hw::WireOp>(op);
+    if (!wire)
+      continue;
+    Block::iterator assignPoint = block.begin();
+    if (Operation *def = wire.getInput().getDefiningOp();
+        def && def->getBlock() == &block)
+      assignPoint = std::next(def->getIterator());
+    Block::iterator declPoint = assignPoint;
+    for (Operation *user : wire->getUsers()) {
+      Operation *ancestor = block.findAncestorOpInBlock(*user);
+      if (!ancestor)
+        continue;
+      if (declPoint == block.end() || ancestor->isBeforeInBlock(&*declPoint))
+        declPoint = ancestor->getIterator();
+    }
+    wires.push_back({wire, declPoint, assignPoint});
+  }
+
+  ArrayRef<StringRef> inherentNames = hw::WireOp::getAttributeNames();
+  for (WireToLower &entry : wires) {
+    hw::WireOp wire = entry.wire;
+    Location loc = wire.getLoc();
+    OpBuilder builder(&block, entry.declPoint);
+    Value decl = createDeclaration(builder, loc, wire.getType(),
+                                   wire.getNameAttr(), procedural,
+                                   wire.getInnerSymAttr());
+    Operation *declOp = decl.getDefiningOp();
+    for (NamedAttribute attr : wire->getAttrs()) {
+      if (llvm::is_contained(inherentNames, attr.getName().getValue()))
+        continue;
+      if (declOp->getInherentAttr(attr.getName()).has_value())
+        declOp->setInherentAttr(attr.getName(), attr.getValue());
+      else
+        declOp->setDiscardableAttr(attr.getName(), attr.getValue());
+    }
+
+    if (entry.assignPoint != entry.declPoint)
+      builder.setInsertionPoint(&block, entry.assignPoint);
+    else
+      builder.setInsertionPointAfter(declOp);
+    createAssignment(builder, loc, decl, wire.getInput(), procedural);
+
+    builder.setInsertionPointAfter(declOp);
+    auto read = sv::ReadInOutOp::create(builder, loc, decl);
+    wire.getResult().replaceAllUsesWith(read.getResult());
+  }
+  for (WireToLower &entry : wires)
+    entry.wire.erase();
+}
+
+//===----------------------------------------------------------------------===//
+// Phase 3: instances and calls
+//===----------------------------------------------------------------------===//
+
+/// Gives instance results that are not used by exactly one output or
+/// assignment a wire, and (with wireInstanceInputs) expression inputs too.
+static void lowerInstanceResults(hw::HWInstanceLike instance,
+                                 const LoweringOptions &options) {
+  Operation *op = instance.getOperation();
+  auto module = op->getParentOfType<hw::HWModuleOp>();
+  if (!module)
+    return; // Nowhere to declare wires; the emitter reports such input.
+  MLIRContext *ctx = op->getContext();
+  Location loc = op->getLoc();
+  Block *body = module.getBodyBlock();
+  OpBuilder builder(body, body->begin());
+  std::string prefix = ("_" + instance.getInstanceName() + "_").str();
+
+  for (OpResult result : op->getResults()) {
+    if (result.use_empty() && !isZeroBitType(result.getType()))
+      continue;
+    if (result.hasOneUse()) {
+      Operation *user = *result.user_begin();
+      if (isa<hw::OutputOp>(user))
+        continue;
+      if (isa<sv::AssignOp>(user)) {
+        user->moveAfter(op);
+        continue;
+      }
+    }
+    size_t index = result.getResultNumber();
+    auto wire = sv::WireOp::create(
+        builder, loc, result.getType(),
+        joinName(ctx, prefix, instance.getOutputName(index), index));
+    replaceUsesWithReads(result, wire, loc);
+    auto assign = sv::AssignOp::create(builder, loc, wire, result);
+    assign->moveAfter(op);
+  }
+
+  if (!options.wireInstanceInputs)
+    return;
+  for (OpOperand &operand : op->getOpOperands()) {
+    Value value = operand.get();
+    if (isa<BlockArgument>(value))
+      continue;
+    // An inout connection is a port binding, not a value: it cannot be
+    // assigned to a wire.
+    if (hw::type_isa<hw::InOutType>(value.getType()))
+      continue;
+    if (auto read = value.getDefiningOp<sv::ReadInOutOp>())
+      if (isa_and_nonnull<sv::XMRRefOp, sv::XMROp, sv::LogicOp, sv::WireOp,
+                          sv::RegOp>(read.getInput().getDefiningOp()))
+        continue;
+    size_t index = operand.getOperandNumber();
+    auto wire = sv::WireOp::create(
+        builder, loc, value.getType(),
+        joinName(ctx, prefix, instance.getInputName(index), index));
+    auto read = sv::ReadInOutOp::create(builder, loc, wire);
+    auto assign = sv::AssignOp::create(builder, loc, wire, value);
+    read->moveBefore(op);
+    assign->moveBefore(op);
+    operand.set(read);
+  }
+}
+
+/// Gives call results a declaration unless each feeds exactly one
+/// assignment, which then moves right after the call.
+static void lowerCallResults(CallOpInterface call) {
+  Operation *op = call.getOperation();
+  auto module = op->getParentOfType<hw::HWModuleLike>();
+  if (!module || module->getNumRegions() == 0 || module->getRegion(0).empty())
+    return;
+  auto callee = op->getAttrOfType<SymbolRefAttr>("callee");
+  StringRef calleeName = callee ? callee.getRootReference().getValue() : "";
+  bool procedural = sv::isInProceduralRegion(op);
+  Location loc = op->getLoc();
+  Block *body = &module->getRegion(0).front();
+  OpBuilder builder(body, body->begin());
+
+  for (OpResult result : op->getResults()) {
+    if (result.hasOneUse() &&
+        isa<sv::BPAssignOp, sv::AssignOp>(*result.user_begin())) {
+      (*result.user_begin())->moveAfter(op);
+      continue;
+    }
+    auto name = StringAttr::get(op->getContext(),
+                                "_" + calleeName + "_" +
+                                    Twine(result.getResultNumber()));
+    builder.setInsertionPointToStart(body);
+    Value decl =
+        createDeclaration(builder, loc, result.getType(), name, procedural);
+    replaceUsesWithReads(result, decl, loc);
+    Operation *assign =
+        createAssignment(builder, loc, decl, result, procedural);
+    assign->moveAfter(op);
+  }
+}
+
+//===----------------------------------------------------------------------===//
+// Phase 3: structs and arrays
+//===----------------------------------------------------------------------===//
+
+/// A struct constant becomes a struct_create of per-field constants.
+static void lowerStructConstant(hw::AggregateConstantOp constant) {
+  auto structType = hw::type_cast<hw::StructType>(constant.getType());
+  ArrayAttr elements = constant.getFields();
+  if (elements.size() != structType.getElements().size())
+    return;
+  // Check every element first so that a malformed constant is left whole.
+  for (auto [field, element] :
+       llvm::zip(structType.getElements(), elements.getValue()))
+    if (!isa<ArrayAttr, IntegerAttr>(element))
+      return;
+
+  ImplicitLocOpBuilder builder(constant.getLoc(), constant);
+  SmallVector<Value> values;
+  for (auto [field, element] :
+       llvm::zip(structType.getElements(), elements.getValue())) {
+    if (auto array = dyn_cast<ArrayAttr>(element))
+      values.push_back(
+          hw::AggregateConstantOp::create(builder, field.type, array));
+    else
+      values.push_back(hw::ConstantOp::create(builder, field.type,
+                                              cast<IntegerAttr>(element)));
+  }
+  auto create =
+      hw::StructCreateOp::create(builder, constant.getType(), values);
+  constant.replaceAllUsesWith(create.getResult());
+  constant.erase();
+}
+
+/// A struct_create becomes a declaration assigned field by field.
+static void lowerStructCreate(hw::StructCreateOp create, bool procedural) {
+  ImplicitLocOpBuilder builder(create.getLoc(), create);
+  auto structType = hw::type_cast<hw::StructType>(create.getType());
+  Value decl = createDeclaration(builder, builder.getLoc(), create.getType(),
+                                 {}, procedural);
+  for (auto [field, value] :
+       llvm::zip(structType.getElements(), create.getInput())) {
+    auto fieldRef = sv::StructFieldInOutOp::create(builder, decl, field.name);
+    createAssignment(builder, builder.getLoc(), fieldRef, value, procedural);
+  }
+  replaceUsesWithReads(create.getResult(), decl, create.getLoc());
+  create.erase();
+}
+
+/// An array_inject becomes a variable that gets the whole array and then the
+/// injected element (inside an always_comb outside procedural code).
+static void lowerArrayInject(hw::ArrayInjectOp inject, bool procedural) {
+  ImplicitLocOpBuilder builder(inject.getLoc(), inject);
+  Type type = inject.getType();
+  Value decl = procedural
+                   ? sv::LogicOp::create(builder, type).getResult()
+                   : sv::RegOp::create(builder, type).getResult();
+  replaceUsesWithReads(inject.getResult(), decl, inject.getLoc());
+
+  auto fill = [&] {
+    sv::BPAssignOp::create(builder, decl, inject.getInput());
+    auto element =
+        sv::ArrayIndexInOutOp::create(builder, decl, inject.getIndex());
+    sv::BPAssignOp::create(builder, element, inject.getElement());
+  };
+  if (procedural) {
+    fill();
+  } else {
+    auto always = sv::AlwaysCombOp::create(builder);
+    OpBuilder::InsertionGuard guard(builder);
+    builder.setInsertionPointToEnd(always.getBodyBlock());
+    fill();
+  }
+  inject.erase();
+}
+
+/// With wireArrayIndices, an index gets a declaration marked "keep".
+static void wireArrayIndex(Operation &op, bool procedural) {
+  Value index = op.getOperand(1);
+  Operation *decl = nullptr;
+  if (auto read = index.getDefiningOp<sv::ReadInOutOp>())
+    if (isa_and_nonnull<sv::WireOp, sv::LogicOp>(
+            read.getInput().getDefiningOp()))
+      decl = read.getInput().getDefiningOp();
+
+  if (!decl) {
+    ImplicitLocOpBuilder builder(op.getLoc(), &op);
+    Value declValue = createDeclaration(
+        builder, op.getLoc(), index.getType(),
+        builder.getStringAttr("_GEN_ARRAY_IDX"), procedural);
+    createAssignment(builder, op.getLoc(), declValue, index, procedural);
+    op.setOperand(1, sv::ReadInOutOp::create(builder, declValue));
+    decl = declValue.getDefiningOp();
+  }
+  sv::addSVAttributes(decl, sv::SVAttributeAttr::get(op.getContext(), "keep",
+                                                     "\"true\"",
+                                                     /*emitAsComment=*/false));
+}
+
+/// Whether `op` is a variadic commutative operator that may be split into a
+/// tree of binary ones.
+static bool isSplittableVariadic(Operation &op) {
+  if (op.getNumOperands() == 2 || op.getNumOperands() == 0 ||
+      op.getNumResults() != 1 ||
+      !op.hasTrait<OpTrait::IsCommutative>() || op.getNumRegions() != 0 ||
+      op.getNumSuccessors() != 0 || !isMemoryEffectFree(&op))
+    return false;
+  // Any attribute of the op's own (other than the two-state flag) could
+  // change its meaning when split.
+  return llvm::all_of(op.getAttrs(), [](NamedAttribute attr) {
+    StringRef name = attr.getName().getValue();
+    return name.contains('.') || name == "twoState";
+  });
+}
+
+//===----------------------------------------------------------------------===//
+// legalizeHWModule
+//===----------------------------------------------------------------------===//
+
+static bool isSupportedDialect(Operation &op) {
+  StringRef ns = op.getName().getDialectNamespace();
+  return ns == "debug" || ns == "verif" || ns == "ltl" || ns == "hw" ||
+         ns == "comb" || ns == "sv";
+}
+
+/// Phase 4 in a non-procedural block: every operation used before it is
+/// defined moves up (declarations and constants) or gets a temporary.
+static void fixUseBeforeDefinition(Block &block) {
+  llvm::SmallPtrSet<Operation *, 32> seen;
+  Block::iterator next = block.begin();
+  // Moving an operation to the top must not drag the walk with it.
+  auto moveToStart = [&](Operation *op) {
+    if (next != block.end() && &*next == op)
+      ++next;
+    op->moveBefore(&block, block.begin());
+  };
+  while (next != block.end()) {
+    Operation &op = *next++;
+    if (isOfDialect(op, "ltl") || isOfDialect(op, "debug"))
+      continue;
+    bool usedBeforeDefinition = false;
+    for (Operation *user : op.getUsers()) {
+      Operation *ancestor = block.findAncestorOpInBlock(*user);
+      if (ancestor && seen.contains(ancestor)) {
+        usedBeforeDefinition = true;
+        break;
+      }
+    }
+    seen.insert(&op);
+    if (!usedBeforeDefinition)
+      continue;
+
+    if (isMovableDeclaration(&op) || isConstantLike(&op)) {
+      moveToStart(&op);
+      continue;
+    }
+    if (auto read = dyn_cast<sv::ReadInOutOp>(op)) {
+      Operation *decl = read.getInput().getDefiningOp();
+      if (decl && decl->getBlock() == &block && isMovableDeclaration(decl)) {
+        moveToStart(&op);
+        if (next != block.end() && &*next == decl)
+          ++next;
+        decl->moveBefore(&op);
+        continue;
+      }
+    }
+    lowerUsersToTemporaryWire(op, /*declareAtBlockStart=*/true);
+  }
+}
+
+LogicalResult ExportVerilog::legalizeHWModule(Block &block,
+                                              const LoweringOptions &options) {
+  // Phase 1: nested blocks first.
+  for (Operation &op : block)
+    for (Region &region : op.getRegions())
+      if (!region.empty())
+        if (failed(legalizeHWModule(region.front(), options)))
+          return failure();
+
+  bool procedural = isProceduralBlock(block);
+
+  // Phase 2: hw.wire.
+  lowerHWWires(block, procedural);
+
+  // Phase 3: the main walk. The next operation is taken before the current
+  // one is rewritten unless a rewrite says where to go on.
+  llvm::SmallPtrSet<Operation *, 16> handledAlwaysInline;
+  SmallVector<Operation *> debugOps;
+  Operation *next = block.empty() ? nullptr : &block.front();
+  while (next) {
+    // A rewrite may, in a graph region, move a later operation into another
+    // block; the walk then starts over, which the rewrites tolerate.
+    if (next->getBlock() != &block)
+      next = &block.front();
+    Operation &op = *next;
+    next = op.getNextNode();
+
+    if (!isSupportedDialect(op)) {
+      auto diag = op.emitError()
+                  << "dialect \"" << op.getName().getDialectNamespace()
+                  << "\" not supported for direct Verilog emission";
+      diag.attachNote() << "ExportVerilog cannot emit this operation; it "
+                           "needs to be lowered before running ExportVerilog";
+      return failure();
+    }
+    if (isOfDialect(op, "ltl"))
+      continue;
+    if (isOfDialect(op, "debug")) {
+      debugOps.push_back(&op);
+      continue;
+    }
+
+    if (auto instance = dyn_cast<hw::HWInstanceLike>(op))
+      lowerInstanceResults(instance, options);
+    if (auto call = dyn_cast<CallOpInterface>(op))
+      lowerCallResults(call);
+
+    bool isExpression = isVerilogExpression(&op);
+
+    if (procedural && options.hoistOutOfProceduralCode) {
+      if (isa<sv::LogicOp, sv::RegOp>(op)) {
+        op.moveBefore(findParentInNonProceduralRegion(&op));
+        continue;
+      }
+      if (isExpression) {
+        if (op.getNumResults() == 0 || isMemoryEffectFree(&op) ||
+            (op.hasOneUse() && isa<sv::BPAssignOp>(*op.user_begin()))) {
+          if (hoistNonSideEffectExpr(&op))
+            continue;
+        } else {
+          // A side-effecting expression stays where it is and hands its
+          // value over through a module-level register.
+          Value result = op.getResult(0);
+          OpBuilder builder(findParentInNonProceduralRegion(&op));
+          auto reg = sv::RegOp::create(builder, op.getLoc(), result.getType());
+          auto read = sv::ReadInOutOp::create(builder, op.getLoc(), reg);
+          result.replaceAllUsesWith(read.getResult());
+          builder.setInsertionPointAfter(&op);
+          sv::BPAssignOp::create(builder, op.getLoc(), reg, result);
+          continue;
+        }
+      }
+    }
+
+    if (isAlwaysInline(&op)) {
+      if (llvm::all_of(op.getResults(),
+                       [](Value result) { return result.use_empty(); })) {
+        op.erase();
+        continue;
+      }
+      if (handledAlwaysInline.insert(&op).second)
+        lowerAlwaysInlineOperation(&op, options);
+      continue;
+    }
+
+    if (options.assignStructsFieldByField) {
+      if (auto constant = dyn_cast<hw::AggregateConstantOp>(op)) {
+        if (hw::type_isa<hw::StructType>(constant.getType())) {
+          lowerStructConstant(constant);
+          continue;
+        }
+      }
+      if (auto create = dyn_cast<hw::StructCreateOp>(op)) {
+        lowerStructCreate(create, procedural);
+        continue;
+      }
+    }
+
+    if (auto inject = dyn_cast<hw::ArrayInjectOp>(op)) {
+      lowerArrayInject(inject, procedural);
+      continue;
+    }
+
+    if (options.wireArrayIndices &&
+        isa<sv::IndexedPartSelectOp, sv::IndexedPartSelectInOutOp,
+            sv::ArrayIndexInOutOp, hw::ArraySliceOp, hw::ArrayGetOp>(op)) {
+      wireArrayIndex(op, procedural);
+      continue;
+    }
+
+    if (isExpression && !isExpressionEmittedInline(&op, options)) {
+      if (!procedural) {
+        if (!reuseExistingInOut(&op, options))
+          lowerUsersToTemporaryWire(op);
+        continue;
+      }
+      if (!options.hoistOutOfProceduralCode) {
+        lowerUsersToTemporaryWire(op);
+        continue;
+      }
+      if (hoistNonSideEffectExpr(&op)) {
+        if (!sv::isInProceduralRegion(&op))
+          lowerUsersToTemporaryWire(op);
+        continue;
+      }
+    }
+
+    if (isSplittableVariadic(op)) {
+      SmallVector<Operation *> newOps;
+      Value root = lowerFullyAssociativeOp(op, op.getOperands(), newOps);
+      op.getResult(0).replaceAllUsesWith(root);
+      op.erase();
+      if (!newOps.empty())
+        next = newOps.front();
+      continue;
+    }
+
+    if (auto add = dyn_cast<comb::AddOp>(op)) {
+      if (add.getNumOperands() == 2)
+        if (auto constant = add.getOperand(1).getDefiningOp<hw::ConstantOp>())
+          if (constant.getValue().getBitWidth() != 0 &&
+              constant.getValue().isNegative()) {
+            next = rewriteAddWithNegativeConstant(add, constant);
+            continue;
+          }
+    }
+    if (auto explode = dyn_cast<hw::StructExplodeOp>(op)) {
+      if (hw::StructExtractOp first = lowerStructExplodeOp(explode))
+        next = first;
+      continue;
+    }
+    if (!procedural && isExpression)
+      (void)reuseExistingInOut(&op, options);
+  }
+
+  // Phase 4: debug operations go last, but before a terminator.
+  for (Operation *debugOp : debugOps) {
+    Operation &last = block.back();
+    if (&last != debugOp && last.mightHaveTrait<OpTrait::IsTerminator>())
+      debugOp->moveBefore(&last);
+    else
+      debugOp->moveBefore(&block, block.end());
+  }
+
+  if (block.empty())
+    return success();
+
+  if (procedural) {
+    // Procedural declarations gather at the top of the nearest block that
+    // is not a procedural ifdef body, in their order.
+    InsertionPoint point = findLogicOpInsertionPoint(&block.front());
+    for (Operation &op : llvm::make_early_inc_range(block)) {
+      if (!isa<sv::LogicOp>(op))
+        continue;
+      if (point.position != point.block->end() && &*point.position == &op) {
+        ++point.position;
+        continue;
+      }
+      op.moveBefore(point.block, point.position);
+    }
+    return success();
+  }
+
+  fixUseBeforeDefinition(block);
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// Spilling heuristic
+//===----------------------------------------------------------------------===//
+
+EmittedExpressionState
+EmittedExpressionStateManager::mergeOperandsStates(Operation *op) {
+  EmittedExpressionState state;
+  for (Value operand : op->getOperands())
+    state.mergeState(getExpressionState(operand));
+  return state;
+}
+
+/// Known operations: the sum of the operands, a leaf without operands.
+static EmittedExpressionState
+measureKnown(EmittedExpressionStateManager &manager, Operation *op) {
+  if (op->getNumOperands() == 0)
+    return EmittedExpressionState::getBaseState();
+  return manager.mergeOperandsStates(op);
+}
+
+EmittedExpressionState
+EmittedExpressionStateManager::visitUnhandledComb(Operation *op) {
+  return measureKnown(*this, op);
+}
+EmittedExpressionState
+EmittedExpressionStateManager::visitInvalidComb(Operation *op) {
+  return dispatchTypeOpVisitor(op);
+}
+EmittedExpressionState
+EmittedExpressionStateManager::visitUnhandledTypeOp(Operation *op) {
+  return measureKnown(*this, op);
+}
+EmittedExpressionState
+EmittedExpressionStateManager::visitInvalidTypeOp(Operation *op) {
+  return dispatchSVVisitor(op);
+}
+EmittedExpressionState
+EmittedExpressionStateManager::visitUnhandledSV(Operation *op) {
+  return measureKnown(*this, op);
+}
+EmittedExpressionState
+EmittedExpressionStateManager::visitInvalidSV(Operation *op) {
+  op->emitOpError("unknown SV node");
+  unknownNodeSeen = true;
+  return EmittedExpressionState::getBaseState();
+}
+
+/// The values whose measures the measure of `value` needs.
+static OperandRange getMeasuredOperands(Value value) {
+  Operation *def = value.getDefiningOp();
+  if (auto contract = dyn_cast<verif::ContractOp>(def)) {
+    unsigned index = cast<OpResult>(value).getResultNumber();
+    if (index >= contract->getNumOperands())
+      return contract->getOperands().slice(0, 0);
+    return contract->getOperands().slice(index, 1);
+  }
+  return def->getOperands();
+}
+
+EmittedExpressionState EmittedExpressionStateManager::measure(Value value) {
+  Operation *def = value.getDefiningOp();
+  // A contract prints as the value it forwards.
+  if (isa<verif::ContractOp>(def)) {
+    EmittedExpressionState state;
+    for (Value operand : getMeasuredOperands(value))
+      state.mergeState(getExpressionState(operand));
+    return state;
+  }
+  return dispatchCombinationalVisitor(def);
+}
+
+EmittedExpressionState
+EmittedExpressionStateManager::getExpressionState(Value value) {
+  auto cached = stateCache.find(value);
+  if (cached != stateCache.end())
+    return cached->second;
+  if (isa<BlockArgument>(value) || inProgress.contains(value))
+    return EmittedExpressionState::getBaseState();
+
+  // Measure the operands bottom-up with an explicit stack, so that a deep
+  // expression chain does not recurse once per level.
+  SmallVector<Value> stack{value};
+  inProgress.insert(value);
+  SmallVector<bool> expanded{false};
+  while (!stack.empty()) {
+    Value current = stack.back();
+    if (!expanded.back()) {
+      expanded.back() = true;
+      for (Value operand : getMeasuredOperands(current)) {
+        if (isa<BlockArgument>(operand) || stateCache.count(operand) ||
+            !inProgress.insert(operand).second)
+          continue;
+        stack.push_back(operand);
+        expanded.push_back(false);
+      }
+      continue;
+    }
+    stack.pop_back();
+    expanded.pop_back();
+    EmittedExpressionState state = measure(current);
+    inProgress.erase(current);
+    stateCache[current] = state;
+  }
+  return stateCache.lookup(value);
+}
+
+bool EmittedExpressionStateManager::dispatchHeuristic(Operation &op) {
+  if (!options.spillNamedExpressions)
+    return false;
+  auto hint = op.getAttrOfType<StringAttr>("sv.namehint");
+  if (!hint)
+    return false;
+  if (!hint.getValue().empty() && hint.getValue().starts_with("_"))
+    return getExpressionState(op.getResult(0)).termCount >=
+           options.tempHintSpillSize;
+  return true;
+}
+
+bool EmittedExpressionStateManager::shouldSpillWireBasedOnState(Operation &op) {
+  if (op.getNumResults() == 0 ||
+      hw::type_isa<hw::InOutType>(op.getResult(0).getType()))
+    return false;
+  if (isa<sv::ReadInOutOp, hw::ConstantOp>(op))
+    return false;
+  if (op.hasOneUse()) {
+    Operation *user = *op.user_begin();
+    if (isa<hw::InstanceOp, sv::BPAssignOp, hw::OutputOp, sv::AssignOp>(user))
+      return false;
+    if (isa<hw::BitcastOp>(user) && user->hasOneUse() &&
+        isa<sv::BPAssignOp, hw::OutputOp, sv::AssignOp>(*user->user_begin()))
+      return false;
+  }
+  if (getExpressionState(op.getResult(0)).termCount >
+      options.expressionSizeLimit)
+    return true;
+  return dispatchHeuristic(op);
+}
+
+//===----------------------------------------------------------------------===//
+// prettifyAfterLegalization
+//===----------------------------------------------------------------------===//
+
+void ExportVerilog::prettifyAfterLegalization(
+    Block &block, const LoweringOptions &options,
+    EmittedExpressionStateManager &manager) {
+  if (isProceduralBlock(block))
+    return;
+
+  for (Operation &op : llvm::make_early_inc_range(block)) {
+    if (!isVerilogExpression(&op))
+      continue;
+    if (manager.shouldSpillWireBasedOnState(op))
+      lowerUsersToTemporaryWire(op);
+    if (manager.sawUnknownNode())
+      return;
+  }
+
+  if (block.empty())
+    return;
+  Operation *anchor = &block.front();
+  for (Operation &op : llvm::make_early_inc_range(block)) {
+    for (Region &region : op.getRegions())
+      if (!region.empty())
+        prettifyAfterLegalization(region.front(), options, manager);
+    if (!options.keepDeclarationsBare || !isMovableDeclaration(&op))
+      continue;
+    if (&op == anchor)
+      anchor = anchor->getNextNode();
+    else
+      op.moveBefore(anchor);
+  }
+}
+
+//===----------------------------------------------------------------------===//
+// prepareHWModule
+//===----------------------------------------------------------------------===//
 
 /// Gives an empty module a one-bit wire so that tools do not see an empty
 /// body.
@@ -42,30 +1117,22 @@ LogicalResult ExportVerilog::prepareHWModule(hw::HWEmittableModuleLike module,
   if (module->getNumRegions() == 0 || module->getRegion(0).empty())
     return success();
 
-  if (failed(pruneZeroValuedLogic(module)))
-    return failure();
-
-  if (options.fixUpEmptyModules)
-    fixUpEmptyModule(module);
+  (void)pruneZeroValuedLogic(module);
 
   Block &body = module->getRegion(0).front();
+  if (options.fixUpEmptyModules && !body.empty())
+    fixUpEmptyModule(module);
+
   if (failed(legalizeHWModule(body, options)))
     return failure();
-  prettifyAfterLegalization(body, options);
-  return success();
-}
 
-LogicalResult ExportVerilog::legalizeHWModule(Block &block,
-                                              const LoweringOptions &options) {
-  (void)block;
-  (void)options;
+  EmittedExpressionStateManager manager(options);
+  prettifyAfterLegalization(body, options, manager);
+  // The error "unknown SV node" has been reported: stop before anything is
+  // printed, as for any other preparation error.
+  if (manager.sawUnknownNode())
+    return failure();
   return success();
-}
-
-void ExportVerilog::prettifyAfterLegalization(Block &block,
-                                              const LoweringOptions &options) {
-  (void)block;
-  (void)options;
 }
 
 //===----------------------------------------------------------------------===//
@@ -87,8 +1154,7 @@ struct PrepareForEmissionPass
   void runOnOperation() override {
     auto module = cast<hw::HWEmittableModuleLike>(getOperation());
     auto top = dyn_cast_or_null<ModuleOp>(module->getParentOp());
-    LoweringOptions options =
-        top ? LoweringOptions(top) : LoweringOptions();
+    LoweringOptions options = top ? LoweringOptions(top) : LoweringOptions();
     if (failed(prepareHWModule(module, options)))
       signalPassFailure();
   }

@@ -100,7 +100,8 @@ TEST(ICmpPredicateTest, ClassificationFlipAndNegation) {
   static const struct {
     P predicate;
     bool isSigned, isUnsigned;
-    P flipped, negated;
+    std::optional<P> flipped;
+    P negated;
   } cases[] = {
       {P::eq, false, false, P::eq, P::ne},
       {P::ne, false, false, P::ne, P::eq},
@@ -114,8 +115,8 @@ TEST(ICmpPredicateTest, ClassificationFlipAndNegation) {
       {P::uge, false, true, P::ule, P::ult},
       {P::ceq, false, false, P::ceq, P::cne},
       {P::cne, false, false, P::cne, P::ceq},
-      {P::weq, false, false, P::weq, P::wne},
-      {P::wne, false, false, P::wne, P::weq},
+      {P::weq, false, false, std::nullopt, P::wne},
+      {P::wne, false, false, std::nullopt, P::weq},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(stringifyICmpPredicate(c.predicate).str());
@@ -358,6 +359,13 @@ TEST_F(CombIRTest, ConstantFolding) {
       {"%x = comb.replicate %k3 : (i8) -> i16", "i16", 771},
       {"%x = comb.extract %k1 from 2 : (i8) -> i4", "i4", 2},
       {"%x = comb.reverse %k2 : i8", "i8", 38},
+      // Zero-width values are left for pruning; APInt rejects some of them.
+      {"%x = comb.icmp slt %kz, %kz : i0", "i1", kStays},
+      {"%x = comb.divs %kz, %kz : i0", "i0", kStays},
+      {"%x = comb.shrs %kz, %kz : i0", "i0", kStays},
+      {"%x = comb.extract %k1 from 3 : (i8) -> i0", "i0", kStays},
+      {"%x = comb.reverse %kz : i0", "i0", kStays},
+      {"%x = comb.parity %kz : i0", "i1", 0},
       // Not every operand is a constant.
       {"%x = comb.add %a, %k1 : i8", "i8", kStays},
       {"%x = comb.concat %a, %k1 : i8, i8", "i16", kStays},
@@ -371,7 +379,8 @@ TEST_F(CombIRTest, ConstantFolding) {
                                    " %k3 = hw.constant 3 : i8\n"
                                    " %k9 = hw.constant 9 : i8\n"
                                    " %kmin = hw.constant -128 : i8\n"
-                                   " %kneg = hw.constant -1 : i8\n ") +
+                                   " %kneg = hw.constant -1 : i8\n"
+                                   " %kz = hw.constant 0 : i0\n ") +
                        c.body + "\n \"test.use\"(%x) : (" + c.type +
                        ") -> ()";
     auto module = parse(body);

@@ -1,6 +1,7 @@
 //===- CombDialect.cpp - The comb dialect ---------------------------------===//
 #include "orvix/Dialect/Comb/CombDialect.h"
 #include "orvix/Dialect/Comb/CombOps.h"
+#include "orvix/Dialect/HW/HWDialect.h"
 #include "orvix/Dialect/HW/HWOps.h"
 
 using namespace mlir;

@@ -55,8 +55,10 @@ foldVariadic(Operation *op, ArrayRef<Attribute> operands,
              function_ref<APInt(const APInt &, const APInt &)> combine) {
   if (op->getNumOperands() == 1)
     return op->getOperand(0);
+  // Zero-width values are pruned before they matter; APInt's signed and
+  // bit-extracting helpers do not take them.
   auto values = getConstantInts(operands);
-  if (!values || values->empty())
+  if (!values || values->empty() || values->front().getBitWidth() == 0)
     return {};
   APInt result = values->front();
   for (const APInt &value : llvm::drop_begin(*values))
@@ -96,7 +98,7 @@ foldBinary(Operation *op, Attribute lhs, Attribute rhs,
            function_ref<std::optional<APInt>(const APInt &, const APInt &)>
                compute) {
   auto values = getConstantInts({lhs, rhs});
-  if (!values)
+  if (!values || (*values)[0].getBitWidth() == 0)
     return {};
   if (auto result = compute((*values)[0], (*values)[1]))
     return makeConstant(op, *result);
@@ -223,7 +225,8 @@ bool ICmpOp::isPredicateEquality(ICmpPredicate predicate) {
   return !isPredicateSigned(predicate) && !isPredicateUnsigned(predicate);
 }
 
-ICmpPredicate ICmpOp::getFlippedPredicate(ICmpPredicate predicate) {
+std::optional<ICmpPredicate>
+ICmpOp::getFlippedPredicate(ICmpPredicate predicate) {
   switch (predicate) {
   case ICmpPredicate::slt:
     return ICmpPredicate::sgt;
@@ -250,7 +253,7 @@ ICmpPredicate ICmpOp::getFlippedPredicate(ICmpPredicate predicate) {
   case ICmpPredicate::wne:
     // Only the right operand's X and Z bits are wildcards: swapping the
     // operands changes the meaning, and no predicate expresses that.
-    return predicate;
+    return std::nullopt;
   }
   llvm_unreachable("unknown comparison predicate");
 }
@@ -325,7 +328,8 @@ static bool evaluatePredicate(ICmpPredicate predicate, const APInt &a,
 OpFoldResult ICmpOp::fold(FoldAdaptor adaptor) {
   // Only constants fold: `x == x` is X when x has X bits.
   auto values = getConstantInts({adaptor.getLhs(), adaptor.getRhs()});
-  if (!values || (*values)[0].getBitWidth() != (*values)[1].getBitWidth())
+  if (!values || (*values)[0].getBitWidth() == 0 ||
+      (*values)[0].getBitWidth() != (*values)[1].getBitWidth())
     return {};
   return makeConstant(
       *this, APInt(1, evaluatePredicate(getPredicate(), (*values)[0],
@@ -389,7 +393,7 @@ OpFoldResult ConcatOp::fold(FoldAdaptor adaptor) {
   // The first operand holds the most significant bits.
   APInt result = APInt::getZero(0);
   for (const APInt &value : *values)
-    result = value.concat(result);
+    result = result.concat(value);
   return makeConstant(*this, result);
 }
 
@@ -459,7 +463,8 @@ OpFoldResult ExtractOp::fold(FoldAdaptor adaptor) {
   if (getLowBit() == 0 && getInput().getType() == getType())
     return getInput();
 
-  if (auto input = dyn_cast_or_null<IntegerAttr>(adaptor.getInput()))
+  auto input = dyn_cast_or_null<IntegerAttr>(adaptor.getInput());
+  if (input && getType().getWidth() != 0)
     return makeConstant(
         *this, input.getValue().extractBits(getType().getWidth(), getLowBit()));
 
@@ -479,7 +484,8 @@ OpFoldResult ExtractOp::fold(FoldAdaptor adaptor) {
 OpFoldResult ReverseOp::fold(FoldAdaptor adaptor) {
   if (auto inner = getInput().getDefiningOp<ReverseOp>())
     return inner.getInput();
-  if (auto input = dyn_cast_or_null<IntegerAttr>(adaptor.getInput()))
+  auto input = dyn_cast_or_null<IntegerAttr>(adaptor.getInput());
+  if (input && input.getValue().getBitWidth() != 0)
     return makeConstant(*this, input.getValue().reverseBits());
   return {};
 }

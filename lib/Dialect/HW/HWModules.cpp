@@ -51,6 +51,55 @@ static LogicalResult verifyPortAttrs(Operation *op, ModuleType type,
   return success();
 }
 
+/// Module-like operations write inout ports as inputs of !hw.inout type, so
+/// that every port that is not an output is a block argument of that type.
+static LogicalResult verifyNoInOutDirection(Operation *op, ModuleType type) {
+  for (auto &port : type.getPorts())
+    if (port.dir == ModulePort::InOut)
+      return op->emitOpError("port '")
+             << port.name.getValue()
+             << "' has direction inout; a module writes inout ports as "
+                "inputs of !hw.inout type";
+  return success();
+}
+
+/// Inner symbols name one thing each within a module: a port or an
+/// operation of the body.
+static LogicalResult verifyUniqueInnerSyms(Operation *module,
+                                           ArrayAttr portAttrs) {
+  llvm::DenseMap<StringAttr, Location> seen;
+  auto add = [&](InnerSymAttr sym, Location loc) -> LogicalResult {
+    for (auto prop : sym.getProps()) {
+      auto [it, inserted] = seen.try_emplace(prop.getName(), loc);
+      if (!inserted)
+        return emitError(loc, "inner symbol @")
+                   .append(prop.getName().getValue(),
+                           " is already defined in this module")
+                   .attachNote(it->second)
+               << "first defined here";
+    }
+    return success();
+  };
+  if (portAttrs)
+    for (Attribute attr : portAttrs)
+      if (auto dict = dyn_cast<DictionaryAttr>(attr))
+        for (NamedAttribute entry : dict)
+          if (auto sym = dyn_cast<InnerSymAttr>(entry.getValue()))
+            if (failed(add(sym, module->getLoc())))
+              return failure();
+  for (Region &region : module->getRegions()) {
+    auto result = region.walk([&](Operation *op) {
+      if (auto sym = op->getAttrOfType<InnerSymAttr>("inner_sym"))
+        if (failed(add(sym, op->getLoc())))
+          return WalkResult::interrupt();
+      return WalkResult::advance();
+    });
+    if (result.wasInterrupted())
+      return failure();
+  }
+  return success();
+}
+
 /// Parameters: ParamDeclAttrs with distinct names and well-formed values.
 static LogicalResult verifyParameters(Operation *op, ArrayAttr parameters,
                                       bool requireValues = false) {
@@ -265,16 +314,15 @@ void hw::detail::printVisibility(OpAsmPrinter &p, Operation *,
 }
 
 /// The common head: `[visibility] @name`.
-static ParseResult parseModuleHead(OpAsmParser &parser, OperationState &result,
-                                   StringAttr &name, StringAttr &visibility,
-                                   ArrayAttr &parameters) {
+static ParseResult parseModuleHead(OpAsmParser &parser, StringAttr &name,
+                                   StringAttr &visibility) {
   if (hw::detail::parseVisibility(parser, visibility) ||
       parser.parseSymbolName(name))
     return failure();
   return success();
 }
 
-static void printModuleHead(OpAsmPrinter &p, Operation *op, StringAttr name,
+static void printModuleHead(OpAsmPrinter &p, StringAttr name,
                             StringAttr visibility) {
   p << ' ';
   if (visibility)
@@ -329,7 +377,7 @@ ParseResult HWModuleOp::parse(OpAsmParser &parser, OperationState &result) {
   StringAttr name, visibility;
   ArrayAttr parameters;
   SmallVector<ParsedPort> ports;
-  if (parseModuleHead(parser, result, name, visibility, parameters) ||
+  if (parseModuleHead(parser, name, visibility) ||
       parseParameterList(parser, parameters) ||
       parsePortList(parser, /*withSSANames=*/true, ports) ||
       parser.parseOptionalAttrDictWithKeyword(result.attributes))
@@ -359,7 +407,7 @@ ParseResult HWModuleOp::parse(OpAsmParser &parser, OperationState &result) {
 }
 
 void HWModuleOp::print(OpAsmPrinter &p) {
-  printModuleHead(p, *this, getSymNameAttr(), getSymVisibilityAttr());
+  printModuleHead(p, getSymNameAttr(), getSymVisibilityAttr());
   printParameterList(p, getParameters());
   printPortList(p, getPortList(), getBodyBlock());
   p.printOptionalAttrDictWithKeyword((*this)->getAttrs(), kElidedModuleAttrs);
@@ -385,13 +433,8 @@ void HWModuleOp::getAsmBlockArgumentNames(Region &region,
 
 LogicalResult HWModuleOp::verify() {
   ModuleType type = getModuleType();
-  for (auto &port : type.getPorts())
-    if (port.dir == ModulePort::InOut)
-      return emitOpError("port '")
-             << port.name.getValue()
-             << "' has direction inout; a module writes inout ports as "
-                "inputs of !hw.inout type";
-  if (failed(verifyPortAttrs(*this, type, getPerPortAttrsAttr())) ||
+  if (failed(verifyNoInOutDirection(*this, type)) ||
+      failed(verifyPortAttrs(*this, type, getPerPortAttrsAttr())) ||
       failed(verifyParameters(*this, getParameters())))
     return failure();
   if (auto locs = getResultLocsAttr())
@@ -409,7 +452,7 @@ LogicalResult HWModuleOp::verify() {
       return emitOpError("body argument ")
              << index << " has type " << arg.getType() << " but input '"
              << type.getInputName(index) << "' has type " << inputTypes[index];
-  return success();
+  return verifyUniqueInnerSyms(*this, getPerPortAttrsAttr());
 }
 
 /// Checks every type alias inside `type` against its declaration.
@@ -586,7 +629,7 @@ static ParseResult parseBodiless(OpAsmParser &parser, OperationState &result,
   ArrayAttr parameters;
   FlatSymbolRefAttr generator;
   SmallVector<ParsedPort> ports;
-  if (parseModuleHead(parser, result, name, visibility, parameters))
+  if (parseModuleHead(parser, name, visibility))
     return failure();
   if (withGenerator &&
       (parser.parseComma() || parser.parseAttribute(generator)))
@@ -614,7 +657,7 @@ static ParseResult parseBodiless(OpAsmParser &parser, OperationState &result,
 
 template <typename OpTy>
 static void printBodiless(OpAsmPrinter &p, OpTy op) {
-  printModuleHead(p, op, op.getSymNameAttr(), op.getSymVisibilityAttr());
+  printModuleHead(p, op.getSymNameAttr(), op.getSymVisibilityAttr());
   if constexpr (std::is_same_v<OpTy, HWModuleGeneratedOp>) {
     p << ", ";
     p.printAttribute(op.getGeneratorKindAttr());
@@ -627,8 +670,10 @@ static void printBodiless(OpAsmPrinter &p, OpTy op) {
 template <typename OpTy>
 static LogicalResult verifyBodiless(OpTy op) {
   ModuleType type = op.getModuleType();
-  if (failed(verifyPortAttrs(op, type, op.getPerPortAttrsAttr())) ||
-      failed(verifyParameters(op, op.getParameters())))
+  if (failed(verifyNoInOutDirection(op, type)) ||
+      failed(verifyPortAttrs(op, type, op.getPerPortAttrsAttr())) ||
+      failed(verifyParameters(op, op.getParameters())) ||
+      failed(verifyUniqueInnerSyms(op, op.getPerPortAttrsAttr())))
     return failure();
   if (auto locs = op.getPortLocsAttr())
     if (locs.size() != type.getNumPorts())
@@ -908,6 +953,12 @@ static FailureOr<Type> resolveParametricType(Type type, ArrayAttr parameters,
     auto typed = dyn_cast<TypedAttr>(*width);
     if (!typed)
       return type;
+    if (auto cst = dyn_cast<IntegerAttr>(typed);
+        cst && (cst.getValue().isNegative() ||
+                cst.getValue().getActiveBits() > 24)) {
+      emitError() << "parameter width " << cst << " is out of range";
+      return failure();
+    }
     return IntType::get(typed);
   }
   if (auto array = dyn_cast<ArrayType>(type)) {
@@ -969,13 +1020,16 @@ LogicalResult InstanceOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
         continue;
       ParamDeclAttr chosen = decl;
       for (Attribute given : getParameters())
-        if (auto g = cast<ParamDeclAttr>(given); g.getName() == decl.getName())
+        if (auto g = dyn_cast<ParamDeclAttr>(given);
+            g && g.getName() == decl.getName())
           chosen = g;
       effective.push_back(chosen);
     }
   }
   for (Attribute given : getParameters()) {
-    auto g = cast<ParamDeclAttr>(given);
+    auto g = dyn_cast<ParamDeclAttr>(given);
+    if (!g)
+      continue;
     ParamDeclAttr declared;
     if (moduleParams)
       for (Attribute attr : moduleParams)

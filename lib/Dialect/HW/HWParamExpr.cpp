@@ -205,8 +205,6 @@ TypedAttr ParamExprAttr::get(PEO opcode, ArrayRef<TypedAttr> operands) {
         return op.getType() != type;
       }))
     return getRaw(opcode, operands);
-  unsigned width = intType.getWidth();
-
   if (!isCommutative(opcode)) {
     SmallVector<APInt> values;
     for (TypedAttr op : operands)
@@ -272,7 +270,6 @@ TypedAttr ParamExprAttr::get(PEO opcode, ArrayRef<TypedAttr> operands) {
     others.push_back(IntegerAttr::get(type, *constant));
   if (others.size() == 1)
     return others[0];
-  (void)width;
   return getRaw(opcode, others);
 }
 

@@ -644,6 +644,10 @@ TypedeclOp TypeAliasType::getTypeDecl(const HWSymbolCache &cache) const {
   return lookupTypedecl(ref, cache.getDefinition(ref.getRootReference()));
 }
 
+TypedeclOp TypeAliasType::getTypeDecl(const HWSymbolCache *cache) const {
+  return cache ? getTypeDecl(*cache) : TypedeclOp();
+}
+
 TypedeclOp TypeAliasType::getTypeDecl(Operation *from) const {
   SymbolRefAttr ref = getRef();
   Operation *table = SymbolTable::getNearestSymbolTable(from);

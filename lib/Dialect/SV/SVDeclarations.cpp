@@ -21,7 +21,8 @@ static void setNameFromAttr(Value result, StringAttr name,
 
 void WireOp::build(OpBuilder &builder, OperationState &state, Type elementType,
                    StringAttr name, hw::InnerSymAttr innerSym) {
-  build(builder, state, hw::InOutType::get(elementType), name, innerSym);
+  build(builder, state, TypeRange{hw::InOutType::get(elementType)}, name,
+        innerSym);
 }
 
 void WireOp::build(OpBuilder &builder, OperationState &state, Type elementType,
@@ -35,7 +36,8 @@ void WireOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
 
 void RegOp::build(OpBuilder &builder, OperationState &state, Type elementType,
                   StringAttr name, hw::InnerSymAttr innerSym, Value init) {
-  build(builder, state, hw::InOutType::get(elementType), name, innerSym, init);
+  build(builder, state, TypeRange{hw::InOutType::get(elementType)}, name,
+        innerSym, init);
 }
 
 void RegOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
@@ -56,7 +58,8 @@ LogicalResult RegOp::verify() {
 void LogicOp::build(OpBuilder &builder, OperationState &state,
                     Type elementType, StringAttr name,
                     hw::InnerSymAttr innerSym) {
-  build(builder, state, hw::InOutType::get(elementType), name, innerSym);
+  build(builder, state, TypeRange{hw::InOutType::get(elementType)}, name,
+        innerSym);
 }
 
 void LogicOp::build(OpBuilder &builder, OperationState &state,

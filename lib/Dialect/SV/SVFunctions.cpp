@@ -40,8 +40,12 @@ static ParseResult parsePorts(OpAsmParser &parser, bool withSSANames,
           port.dir = hw::ModulePort::Output;
         else if (dirWord != "in" && !isInOut)
           return parser.emitError(loc, "expected 'in', 'out' or 'inout'");
-        if (port.dir == hw::ModulePort::Input && withSSANames) {
-          if (parser.parseArgument(port.arg))
+        OptionalParseResult hasArg =
+            port.dir == hw::ModulePort::Input && withSSANames
+                ? parser.parseOptionalArgument(port.arg)
+                : OptionalParseResult(std::nullopt);
+        if (hasArg.has_value()) {
+          if (failed(*hasArg))
             return failure();
           port.name = port.arg.ssaName.name.drop_front().str();
           std::string explicitName;

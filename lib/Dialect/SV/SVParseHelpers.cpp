@@ -318,10 +318,10 @@ Operation *sv::lookupSymbol(Operation *from, Attribute symbol,
     return nullptr;
   if (cache)
     return cache->getDefinition(name);
-  // Design-level symbols live in the outermost symbol table.
-  Operation *table = nullptr;
-  for (Operation *op = from; op; op = op->getParentOp())
+  // Design symbols live in the innermost enclosing table that has them.
+  for (Operation *op = from->getParentOp(); op; op = op->getParentOp())
     if (op->hasTrait<OpTrait::SymbolTable>())
-      table = op;
-  return table ? SymbolTable::lookupSymbolIn(table, name) : nullptr;
+      if (Operation *found = SymbolTable::lookupSymbolIn(op, name))
+        return found;
+  return nullptr;
 }

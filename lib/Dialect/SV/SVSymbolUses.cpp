@@ -8,11 +8,14 @@ using namespace orvix::sv;
 Operation *sv::lookupDesignSymbol(Operation *op,
                                   SymbolTableCollection &symbolTable,
                                   StringAttr symbol) {
-  Operation *table = nullptr;
-  for (Operation *parent = op; parent; parent = parent->getParentOp())
+  // Design symbols live in the innermost enclosing table that has them:
+  // the module around an interface, not the interface itself.
+  for (Operation *parent = op->getParentOp(); parent;
+       parent = parent->getParentOp())
     if (parent->hasTrait<OpTrait::SymbolTable>())
-      table = parent;
-  return table ? symbolTable.lookupSymbolIn(table, symbol) : nullptr;
+      if (Operation *found = symbolTable.lookupSymbolIn(parent, symbol))
+        return found;
+  return nullptr;
 }
 
 LogicalResult sv::verifyMacroUse(Operation *op, FlatSymbolRefAttr macro,

@@ -360,3 +360,23 @@ hw.module @M(in %a: !hw.enum<A, B>, in %b: !hw.enum<A, C>) {
   // expected-error @+1 {{'hw.enum.cmp' op requires all operands to have the same type}}
   %c = hw.enum.cmp %a, %b : !hw.enum<A, B>, !hw.enum<A, C>
 }
+
+// -----
+
+// expected-note @+1 {{first defined here}}
+hw.module @M(in %x: i8 {hw.exportPort = #hw.innerSym<@s>}) {
+  // expected-error @+1 {{inner symbol @s is already defined in this module}}
+  %w = hw.wire %x sym @s : i8
+}
+
+// -----
+
+// expected-error @+1 {{'hw.module.extern' op port 'io' has direction inout; a module writes inout ports as inputs of !hw.inout type}}
+"hw.module.extern"() {sym_name = "E", module_type = !hw.modty<inout io : i4>} : () -> ()
+
+// -----
+
+hw.module @M<W: i32 = 2>() {
+  // expected-error @+1 {{'hw.constant' op result #0 must be signless integer}}
+  %c = "hw.constant"() {value = 1 : i2} : () -> !hw.int<#hw.param.decl.ref<"W"> : i32>
+}

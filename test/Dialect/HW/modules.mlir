@@ -62,3 +62,13 @@ hw.hierpath private @toModule [@Top::@u1, @Ext]
 hw.type_scope @Scope attributes {output_file = #hw.output_file<"types.svh">} {
   hw.typedecl @t : !hw.struct<a: i1>
 }
+
+// Port names that the SSA names cannot carry (empty, repeated) are written
+// before the argument; keywords are fine as output names.
+// CHECK-LABEL: hw.module @Names(in "" %arg0: i8, in %a: i8, in "a" %a_0: i8, out in: i8, out "": i1)
+hw.module @Names(in "" %x: i8, in %a: i8, in "a" %b: i8, out in: i8, out "": i1) {
+  %t = hw.constant true
+  hw.output %a, %t : i8, i1
+}
+// CHECK-LABEL: hw.module.extern @NamesExt(in "": i8, in out: i1)
+hw.module.extern @NamesExt(in "": i8, in out: i1)

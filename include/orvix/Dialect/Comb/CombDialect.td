@@ -9,12 +9,16 @@ def CombDialect : Dialect {
   let cppNamespace = "::orvix::comb";
   let summary = "Combinational logic: arithmetic, bitwise, comparison and "
                 "bit-slicing operators";
-  // Folded constants become hw.constant operations.
+  // Folded constants become hw.constant operations, and operands may have the
+  // hw dialect's parametric integer type.
   let hasConstantMaterializer = 1;
+  let dependentDialects = ["::orvix::hw::HWDialect"];
   let description = [{
     The comb dialect holds the side-effect-free operators of a hardware
     design. Every operator works on bit vectors (signless integers of any
-    width, including zero) and has a direct form in SystemVerilog.
+    width, including zero; arithmetic, comparison and selection also take
+    the hw dialect's parametric-width integers) and has a direct form in
+    SystemVerilog.
 
     Every operator may carry the unit attribute `twoState`, printed as the
     keyword `bin` right after the mnemonic: the operator then only ever sees

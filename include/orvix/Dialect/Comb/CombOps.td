@@ -175,8 +175,10 @@ def ICmpOp : CombOp<"icmp", [Pure, SameTypeOperands]> {
     static bool isPredicateUnsigned(ICmpPredicate predicate);
     /// True for eq, ne and the case and wildcard (in)equalities.
     static bool isPredicateEquality(ICmpPredicate predicate);
-    /// The predicate that gives the same result with the operands swapped.
-    static ICmpPredicate getFlippedPredicate(ICmpPredicate predicate);
+    /// The predicate that gives the same result with the operands swapped;
+    /// none for the wildcard (in)equalities, which treat the sides apart.
+    static std::optional<ICmpPredicate>
+    getFlippedPredicate(ICmpPredicate predicate);
     /// The predicate that gives the opposite result on the same operands.
     static ICmpPredicate getNegatedPredicate(ICmpPredicate predicate);
   }];

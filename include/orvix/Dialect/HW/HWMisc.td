@@ -18,7 +18,7 @@ def ConstantOp : HWOp<"constant", [Pure, ConstantLike,
         %t = hw.constant true
   }];
   let arguments = (ins APIntAttr:$value);
-  let results = (outs HWIntegerType:$result);
+  let results = (outs AnySignlessInteger:$result);
   let hasCustomAssemblyFormat = 1;
   let hasFolder = 1;
   let hasVerifier = 1;

@@ -180,6 +180,9 @@ def InstanceOp : HWOp<"instance", [
     ::mlir::Operation *getReferencedModule();
     /// The instantiated module, found through `cache`.
     ::mlir::Operation *getReferencedModule(const HWSymbolCache &cache);
+    ::mlir::Operation *getReferencedModule(const HWSymbolCache *cache) {
+      return cache ? getReferencedModule(*cache) : getReferencedModule();
+    }
     ::mlir::StringAttr getReferencedModuleNameAttr() {
       return getModuleNameAttr().getAttr();
     }

@@ -149,6 +149,8 @@ def HWTypeAliasTypeImpl : HWType<"TypeAlias"> {
   let extraClassDeclaration = [{
     /// The declaration this alias names, looked up through `cache`.
     TypedeclOp getTypeDecl(const HWSymbolCache &cache) const;
+    /// Null when `cache` is null.
+    TypedeclOp getTypeDecl(const HWSymbolCache *cache) const;
     /// The declaration looked up from the symbol table around `from`.
     TypedeclOp getTypeDecl(::mlir::Operation *from) const;
   }];

@@ -33,10 +33,11 @@ public:
         });
   }
 
-  /// Called for operations this visitor does not know.
+  /// Called for operations this visitor does not know; visitors chained
+  /// after this one hook in here.
   ResultType visitInvalidTypeOp(mlir::Operation *op, ExtraArgs... args) {
-    op->emitOpError("unknown hw operation");
-    abort();
+    op->emitOpError("is not an hw value operation");
+    return ResultType();
   }
 
   /// Called for known operations without their own `visitTypeOp`.
@@ -89,8 +90,8 @@ public:
   }
 
   ResultType visitInvalidStmt(mlir::Operation *op, ExtraArgs... args) {
-    op->emitOpError("unknown hw statement");
-    abort();
+    op->emitOpError("is not an hw statement");
+    return ResultType();
   }
 
   ResultType visitUnhandledStmt(mlir::Operation *op, ExtraArgs... args) {

@@ -5,11 +5,11 @@
 // IEEE 1800-2017.
 //
 // The mode flag ("strict" when true) also rejects names that are legal
-// SystemVerilog but cause trouble in common tool flows: names starting with
-// '_' followed by an upper-case letter or a second '_' (reserved for tools
-// and macros), names containing '$', and the names of the Verilog
-// preprocessor directives (`define`, `include`, ...) and of the common
-// simulator macros. In strict mode such names are rewritten as well.
+// SystemVerilog but trouble other tools in a flow: names containing '$'
+// (illegal in VHDL and most netlist formats; strict legalization turns it
+// into '_'), and the names of the compiler directives and predefined macros
+// (`define`, `timescale`, `__FILE__`, ...), which get a counter suffix like
+// keywords. Names starting with '_' are legal in both modes.
 //
 //===----------------------------------------------------------------------===//
 #ifndef ORVIX_DIALECT_SV_SVNAMES_H

@@ -116,14 +116,14 @@ def StopOp : SVOp<"stop", [ProceduralOp]> {
   let summary = "$stop[(verbosity)]";
   let arguments = (ins DefaultValuedAttr<ConfinedAttr<I8Attr,
                            [IntMinValue<0>, IntMaxValue<2>]>, "1">:$verbosity);
-  let assemblyFormat = "$verbosity attr-dict";
+  let assemblyFormat = "($verbosity^)? attr-dict";
 }
 
 def FinishOp : SVOp<"finish", [ProceduralOp]> {
   let summary = "$finish[(verbosity)]";
   let arguments = (ins DefaultValuedAttr<ConfinedAttr<I8Attr,
                            [IntMinValue<0>, IntMaxValue<2>]>, "1">:$verbosity);
-  let assemblyFormat = "$verbosity attr-dict";
+  let assemblyFormat = "($verbosity^)? attr-dict";
 }
 
 def ExitOp : SVOp<"exit", [ProceduralOp]> {
@@ -155,8 +155,8 @@ class FatalMessageOp<string mnemonic, list<Trait> traits>
                        OptionalAttr<StrAttr>:$message,
                        Variadic<AnyType>:$substitutions);
   let assemblyFormat = [{
-    $verbosity
-    (`,` $message^ (`(` $substitutions^ `)` `:` qualified(type($substitutions)))?)?
+    (`verbosity` $verbosity^)?
+    ($message^ (`(` $substitutions^ `)` `:` qualified(type($substitutions)))?)?
     attr-dict
   }];
   let hasVerifier = 1;
