@@ -3,8 +3,10 @@
 #   verilator --lint-only, iverilog -g2012, yosys read_verilog -sv.
 # Any rejection (or any Verilator lint warning) fails. Set CHECK_SV_TOP to
 # pick the top module for Verilator when a file holds several roots.
-# Constructs a reader does not support are listed, with reasons, in
-# utils/check-sv-exclusions.txt and skipped per tool with CHECK_SV_SKIP.
+# Constructs a reader does not support, and the Verilator warnings turned off
+# below, are listed with reasons in utils/check-sv-exclusions.txt (the only
+# list of exclusions); a test skips a tool for such a construct with
+# CHECK_SV_SKIP="tool ..." and a comment naming the entry.
 set -uo pipefail
 
 if [ $# -eq 0 ]; then

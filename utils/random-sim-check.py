@@ -135,10 +135,17 @@ def split_modules(text):
     return out
 
 
-def run(cmd, cwd=None, timeout=600, stdin=None):
+def limit_memory():
+    # A runaway export must not take the machine down with it.
+    import resource
+    resource.setrlimit(resource.RLIMIT_AS, (8 << 30, 8 << 30))
+
+
+def run(cmd, cwd=None, timeout=600, stdin=None, memory_limit=False):
     try:
         p = subprocess.run(cmd, cwd=cwd, input=stdin, capture_output=True,
-                           text=True, timeout=timeout)
+                           text=True, timeout=timeout,
+                           preexec_fn=limit_memory if memory_limit else None)
         return p.returncode, p.stdout, p.stderr
     except subprocess.TimeoutExpired:
         return -1, '', 'timed out after %d s' % timeout
@@ -198,7 +205,8 @@ class Checker:
             cmd = [self.args.orvix_verilog, path, '-o', path[:-5] + '.sv']
             if options:
                 cmd.append('--lowering-options=' + options)
-        rc, out, err = run(cmd)
+        rc, out, err = run(cmd, timeout=self.args.export_timeout * len(designs),
+                           memory_limit=True)
         if rc == 0:
             with open(path[:-5] + '.sv') as f:
                 text = f.read()
@@ -394,6 +402,8 @@ def main():
     p.add_argument('--reference', action='store_true',
                    help='export with Yosys from RTLIL instead of orvix-verilog '
                         '(checks the generator and the benches)')
+    p.add_argument('--export-timeout', type=float, default=5,
+                   help='seconds allowed per design in an export')
     p.add_argument('--batch', type=int, default=200, help='benches per Icarus build')
     p.add_argument('--verilator-batch', type=int, default=400)
     p.add_argument('--verilator-jobs', type=int, default=2)

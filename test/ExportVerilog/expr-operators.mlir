@@ -72,7 +72,7 @@ hw.module @Grouping(in %a : i8, in %b : i8, in %c : i8,
 // CHECK-NEXT:  assign o10 = $signed(a) >= 8'sh7F;
 // CHECK-NEXT:  assign o11 = $signed(a) > 8'sh80;
 // CHECK-NEXT:  assign o12 = a < 8'hFF;
-// CHECK-NEXT:  assign o13 = $unsigned($signed($signed(a) >>> {4'h0, x}));
+// CHECK-NEXT:  assign o13 = $unsigned($signed($signed({4'h0, x}) >>> x));
 // CHECK-NEXT:  assign o14 = $signed(a + b) <= $signed(c);
 hw.module @Signs(in %a : i8, in %b : i8, in %c : i8, in %s : i1, in %x : i4,
                  out o0 : i1, out o1 : i1, out o2 : i8, out o3 : i8,
@@ -103,13 +103,13 @@ hw.module @Signs(in %a : i8, in %b : i8, in %c : i8, in %s : i1, in %x : i4,
   %c128 = hw.constant 128 : i8
   %16 = comb.icmp sgt %a, %c128 : i8
   %17 = comb.icmp ult %a, %m1 : i8
-  // ...and the peel needs a single use of the extension.
+  // ...and only a shift amount is self-determined.
   %z4b = hw.constant 0 : i4
   %18 = comb.concat %z4b, %x : i4, i4
-  %19 = comb.shrs %a, %18 : i8
+  %x8 = comb.concat %z4b, %x : i4, i4
+  %19 = comb.shrs %18, %x8 : i8
   %20 = comb.add %a, %b : i8
   %21 = comb.icmp sle %20, %c : i8
-  %dead = comb.xor %18, %a : i8
   hw.output %0, %2, %3, %4, %5, %6, %8, %11, %13, %14, %15, %16, %17, %19, %21
     : i1, i1, i8, i8, i8, i8, i8, i1, i8, i1, i1, i1, i1, i8, i1
 }
@@ -155,15 +155,15 @@ hw.module @Reductions(in %a : i8, in %b : i8, in %s : i1,
 // CHECK-NEXT:  assign o3 = a == b & s;
 // CHECK-NEXT:  assign o4 = a === b;
 // CHECK-NEXT:  assign o5 = a !== b;
-// CHECK-NEXT:  assign o6 = a ==? 8'h3;
-// CHECK-NEXT:  assign o7 = a !=? 8'h3;
+// CHECK-NEXT:  assign o6 = a ^ b;
+// CHECK-NEXT:  assign o7 = a == b ^ s;
 // CHECK-NEXT:  assign o8 = s < (a != b);
 // CHECK-NEXT:  assign o9 = a > b;
 // CHECK-NEXT:  assign o10 = a <= b;
 // CHECK-NEXT:  assign o11 = $signed(a) >= $signed(b);
 hw.module @Comparisons(in %a : i8, in %b : i8, in %c : i8, in %s : i1,
                        out o0 : i1, out o1 : i1, out o2 : i1, out o3 : i1,
-                       out o4 : i1, out o5 : i1, out o6 : i1, out o7 : i1,
+                       out o4 : i1, out o5 : i1, out o6 : i8, out o7 : i1,
                        out o8 : i1, out o9 : i1, out o10 : i1, out o11 : i1) {
   %0 = comb.icmp eq %a, %b : i8
   %1 = comb.icmp ult %0, %s : i1
@@ -177,16 +177,17 @@ hw.module @Comparisons(in %a : i8, in %b : i8, in %c : i8, in %s : i1,
   %9 = comb.and %8, %s : i1
   %10 = comb.icmp ceq %a, %b : i8
   %11 = comb.icmp cne %a, %b : i8
-  %c3 = hw.constant 3 : i8
-  %12 = comb.icmp weq %a, %c3 : i8
-  %13 = comb.icmp wne %a, %c3 : i8
+  // Wildcard equality is in expr-wildcard.mlir, beyond one of the readers.
+  %12 = comb.xor %a, %b : i8
+  %eq = comb.icmp eq %a, %b : i8
+  %13 = comb.xor %eq, %s : i1
   %14 = comb.icmp ne %a, %b : i8
   %15 = comb.icmp ult %s, %14 : i1
   %16 = comb.icmp ugt %a, %b : i8
   %17 = comb.icmp ule %a, %b : i8
   %18 = comb.icmp sge %a, %b : i8
   hw.output %1, %4, %7, %9, %10, %11, %12, %13, %15, %16, %17, %18
-    : i1, i1, i1, i1, i1, i1, i1, i1, i1, i1, i1, i1
+    : i1, i1, i1, i1, i1, i1, i8, i1, i1, i1, i1, i1
 }
 
 // CHECK-LABEL: module Muxes(
@@ -214,8 +215,8 @@ hw.module @Muxes(in %a : i8, in %b : i8, in %c : i8, in %s : i1, in %t : i1,
 // CHECK-LABEL: module BitStructure(
 // CHECK:       assign o0 = {4{a, b}};
 // CHECK-NEXT:  assign o1 = {3{a}};
-// CHECK-NEXT:  assign o2 = {2{{a, b}}};
-// CHECK-NEXT:  assign o3 = {a, b} ^ {b, a};
+// CHECK-NEXT:  assign o2 = {2{{[{][{]}}a, b} ^ {b, a}}};
+// CHECK-NEXT:  assign o3 = {b, a} ^ {a, b};
 // CHECK-NEXT:  assign o4 = w[0];
 // CHECK-NEXT:  assign o5 = w[6:3];
 // CHECK-NEXT:  assign o6 = w;
@@ -228,11 +229,14 @@ hw.module @BitStructure(in %a : i2, in %b : i2, in %w : i8,
   %0 = comb.concat %a, %b : i2, i2
   %1 = comb.replicate %0 : (i4) -> i16
   %2 = comb.replicate %a : (i2) -> i6
-  // Two uses: the concatenation is not dissolved into the replication.
+  // Only a concatenation lends its operands to the replication.
   %3 = comb.concat %a, %b : i2, i2
-  %4 = comb.replicate %3 : (i4) -> i8
+  %c3b = comb.concat %b, %a : i2, i2
+  %c3x = comb.xor %3, %c3b : i4
+  %4 = comb.replicate %c3x : (i4) -> i8
   %5 = comb.concat %b, %a : i2, i2
-  %6 = comb.xor %3, %5 : i4
+  %c5b = comb.concat %a, %b : i2, i2
+  %6 = comb.xor %5, %c5b : i4
   %7 = comb.extract %w from 0 : (i8) -> i1
   %8 = comb.extract %w from 3 : (i8) -> i4
   %9 = comb.extract %w from 0 : (i8) -> i8

@@ -18,8 +18,8 @@
 // CHECK-NEXT:    wire in_0 = wire_1;
 // Field names that legalize to the same text stay distinct, and the same
 // field gets the same name in every type that mentions it.
-// CHECK-NEXT:    struct packed {logic a_b; logic [1:0] a_b_0; logic reg_0; } reg_0;
-// CHECK-NEXT:    struct packed {logic a_b; logic [1:0] a_b_0; logic reg_0; } reg_1;
+// CHECK-NEXT:    struct packed {logic a_b; logic [1:0] a_b_0; logic [2:0] a_b_1; logic reg_0; } reg_0;
+// CHECK-NEXT:    struct packed {logic a_b; logic [1:0] a_b_0; logic [2:0] a_b_1; logic reg_0; } reg_1;
 // CHECK-NEXT:    assign output_0 = in_0;
 // CHECK-NEXT:    assign out = in;
 // CHECK-NEXT:  endmodule
@@ -28,8 +28,8 @@ hw.module @module<wire: i32 = 1, Rsv: i32 = 2>(in %in : i1, in %wire : i1, in %r
   %w = sv.wire name "in" : !hw.inout<i1>
   sv.assign %w, %wire : i1
   %r = sv.read_inout %w : !hw.inout<i1>
-  %l0 = sv.logic name "reg" : !hw.inout<!hw.struct<"a-b": i1, a_b: i2, reg: i1>>
-  %l1 = sv.logic name "reg" : !hw.inout<!hw.struct<"a-b": i1, a_b: i2, reg: i1>>
+  %l0 = sv.logic name "reg" : !hw.inout<!hw.struct<"a-b": i1, a_b: i2, "a.b": i3, reg: i1>>
+  %l1 = sv.logic name "reg" : !hw.inout<!hw.struct<"a-b": i1, a_b: i2, "a.b": i3, reg: i1>>
   hw.output %r, %in : i1, i1
 }
 

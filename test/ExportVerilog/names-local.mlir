@@ -1,11 +1,18 @@
 // RUN: orvix-opt --test-legalize-names %s | FileCheck %s
 // RUN: orvix-opt --test-apply-lowering-options='options=labelUnlabeledAssertions' --test-legalize-names %s | FileCheck %s --check-prefix=LABEL
+// Names already legalized are kept as they are by a second run.
+// RUN: orvix-opt --test-legalize-names %s -o %t.once.mlir 2>/dev/null
+// RUN: orvix-opt --test-legalize-names --test-legalize-names %s -o %t.twice.mlir 2>/dev/null
+// RUN: diff %t.once.mlir %t.twice.mlir
 
 // Module-local names: ports first, then every name fixed in advance, then
 // declarations, instances, loop variables and labels in post-order.
 
 hw.module.extern @Child(in a : i1, out b : i1)
 sv.reserve_names ["rsv"]
+sv.interface @Bus {
+  sv.interface.signal @data : i8
+}
 
 // Ports keep their names against wires; wires avoid parameters and reserved
 // names but may share a module's name; keyword ports move.
@@ -57,6 +64,8 @@ hw.module @Body(in %clk : i1, in %x : i8) {
   %lp = sv.localparam name "n" 8 : i32
   // CHECK: hw.instance "n" @Child{{.*}}{hw.verilogName = "n_2"}
   %c = hw.instance "n" @Child(a: %clk : i1) -> (b: i1)
+  // CHECK: sv.interface.instance {{.*}}{hw.verilogName = "n_3"}
+  %bus = sv.interface.instance name "n" : !sv.interface<@Bus>
   // CHECK: sv.generate "g" {
   // CHECK-NEXT: sv.wire {hw.verilogName = "g"}
   // CHECK: } {hw.verilogName = "g_0"}

@@ -62,9 +62,12 @@ protected:
                               StringAttr::get(&ctx, "out.sv"), locations);
     {
       ModuleEmitter emitter(state);
-      emitter.moduleBeingEmitted = owner->getParentOfType<sv::FuncOp>();
-      if (!emitter.moduleBeingEmitted)
+      if (isa<sv::FuncOp>(owner))
+        emitter.moduleBeingEmitted = owner;
+      else
         emitter.moduleBeingEmitted = owner->getParentOfType<hw::HWModuleOp>();
+      // Every line, the first included, starts with a break and indentation.
+      state.newlinePending = true;
       emitModuleBody(emitter, owner->getRegion(0).front());
     }
     os.flush();
@@ -125,20 +128,21 @@ TEST_F(StatementsTest, ProceduralDeclarationsAndInitializers) {
   std::string text =
       printBody(kProceduralDesign, "sv.alwayscomb", noLocations());
   EXPECT_TRUE(errors.empty()) << errors.front();
+  // Columns: "automatic logic" and the 30 characters of the struct array.
   const char *expected =
       "\n"
-      "  automatic logic [7:0] fromConst = 8'h1;\n"
-      "  automatic logic [7:0] fromPort = a;\n"
-      "  automatic logic [7:0] fromWire = w ^ b;\n"
-      "  automatic logic [7:0] fromFolded = fromConst & a;\n"
-      "  automatic logic [7:0] twice;\n"
-      "  automatic logic [7:0] fromTwice;\n"
-      "  automatic logic [7:0] readFirst;\n"
-      "  automatic             s;\n";
+      "  automatic logic [7:0]                          fromConst = 8'h1;\n"
+      "  automatic logic [7:0]                          fromPort = a;\n"
+      "  automatic logic [7:0]                          fromWire = w ^ b;\n"
+      "  automatic logic [7:0]                          fromFolded = "
+      "fromConst & a;\n"
+      "  automatic logic [7:0]                          twice;\n"
+      "  automatic logic [7:0]                          fromTwice;\n"
+      "  automatic logic [7:0]                          readFirst;\n"
+      "  automatic       struct packed {logic x; }      s;\n"
+      // Arrays of structs count as struct types.
+      "  automatic       struct packed {logic x; }[1:0] sa;\n";
   EXPECT_EQ(text.substr(0, std::string(expected).size()), expected) << text;
-  // Arrays of structs count as struct types.
-  EXPECT_NE(text.find("  automatic             [1:0] sa;\n"), std::string::npos)
-      << text;
   // The refused initializers stay assignments, in order.
   size_t first = text.find("  twice = a;\n");
   size_t second = text.find("  twice = b;\n");
@@ -149,16 +153,22 @@ TEST_F(StatementsTest, ProceduralDeclarationsAndInitializers) {
               fifth != std::string::npos && fourth < fifth)
       << text;
   // Folded assignments are not printed again.
-  EXPECT_EQ(text.find("  fromConst ="), std::string::npos) << text;
-  EXPECT_EQ(text.find("  fromPort ="), std::string::npos) << text;
+  EXPECT_EQ(text.find("\n  fromConst ="), std::string::npos) << text;
+  EXPECT_EQ(text.find("\n  fromPort ="), std::string::npos) << text;
 }
 
 TEST_F(StatementsTest, BareProceduralDeclarations) {
   LoweringOptions options = noLocations();
   options.keepDeclarationsBare = true;
   std::string text = printBody(kProceduralDesign, "sv.alwayscomb", options);
-  EXPECT_EQ(text.find(" = 8'h1;"), std::string::npos) << text;
-  EXPECT_NE(text.find("  automatic logic [7:0] fromConst;\n"),
+  // No declaration carries an initializer.
+  llvm::SmallVector<StringRef> lines;
+  StringRef(text).split(lines, '\n');
+  for (StringRef line : lines)
+    if (line.ltrim().starts_with("automatic"))
+      EXPECT_FALSE(line.contains('=')) << line.str();
+  EXPECT_NE(text.find("  automatic logic [7:0]                          "
+                      "fromConst;\n"),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("  fromConst = 8'h1;\n"), std::string::npos) << text;
@@ -178,7 +188,7 @@ hw.module @F(in %a : i8) {
 }
 )mlir",
                                "sv.initial", noLocations());
-  EXPECT_EQ(text, "\n  force w = a;\n  release w;\n  /* note */\n  w = a;");
+  EXPECT_EQ(text, "\n  force w = a;\n  release w;\n  /* note */\n  w = a;\n");
   ASSERT_EQ(errors.size(), 2u);
   for (const std::string &error : errors)
     EXPECT_EQ(error, "SV attributes emission is unimplemented for the op");
@@ -197,7 +207,9 @@ sv.func @f(in %a : i8, out b : i8) {
 }
 )mlir",
                                "sv.func", noLocations());
-  EXPECT_NE(text.find("  logic [7:0] t = a;\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("              s;\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n  logic [7:0]                     t = a;\n"
+                      "  struct packed {logic x; }       s;\n"),
+            std::string::npos)
+      << text;
   EXPECT_EQ(text.find("automatic"), std::string::npos) << text;
 }
