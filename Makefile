@@ -44,3 +44,19 @@ bench: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# Thousands of random designs through every option set, Icarus and Verilator
+# (utils/random-sim-check.py); failing designs are kept under FUZZ_DIR.
+FUZZ_SEEDS ?= 3000
+FUZZ_DIR ?= $(BUILD_DIR)/fuzz
+.PHONY: fuzz-long
+fuzz-long: build
+	python3 utils/random-sim-check.py --orvix-verilog $(BUILD_DIR)/bin/orvix-verilog \
+	  --seeds $(FUZZ_SEEDS) --verilator-seeds $$(( $(FUZZ_SEEDS) / 4 )) \
+	  --ops 60 -j $(JOBS) --verilator-jobs 4 --work-dir $(FUZZ_DIR)
+	python3 utils/random-sim-check.py --orvix-verilog $(BUILD_DIR)/bin/orvix-verilog \
+	  --seeds $$(( $(FUZZ_SEEDS) / 4 )) --first-seed 1000000 --tools verilator \
+	  --sims verilator -j $(JOBS) --verilator-jobs 4 --work-dir $(FUZZ_DIR)/verilator-only
+	python3 utils/random-sim-check.py --orvix-verilog $(BUILD_DIR)/bin/orvix-verilog \
+	  --seeds $$(( $(FUZZ_SEEDS) / 4 )) --first-seed 2000000 --tools icarus \
+	  --sims icarus -j $(JOBS) --work-dir $(FUZZ_DIR)/icarus-only

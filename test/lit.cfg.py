@@ -31,3 +31,11 @@ config.substitutions.append(("%orvix_obj_root", config.orvix_obj_root))
 for tool in ["verilator", "iverilog", "yosys"]:
     if shutil.which(tool):
         config.available_features.add(tool)
+
+# A test that hangs must not hang the whole run: give each test a time limit
+# (lit needs psutil for it; utils/install-deps.sh installs it).
+try:
+    import psutil  # noqa: F401
+    lit_config.maxIndividualTestTime = 600
+except ImportError:
+    pass

@@ -324,7 +324,9 @@ class Gen:
     def const(self, w, v=None):
         if v is None:
             v = self.value_for_width(w)
-        return self.new('const', [], ity(w), value=v & mask(w))
+        name = self.new('const', [], ity(w), value=v & mask(w))
+        self.const_values[name] = v & mask(w)
+        return name
 
     def pick_any(self):
         # Prefer recent values to grow depth, sometimes anything.
@@ -383,10 +385,7 @@ class Gen:
         return self.new('concat', [z, small], ity(w), widths=[w - k, k])
 
     def is_big_const(self, name):
-        for op in reversed(self.mod.ops):
-            if op.results and op.results[0] == name:
-                return op.kind == 'const' and op.attrs['value'] >= 1 << 32
-        return False
+        return self.const_values.get(name, 0) >= 1 << 32
 
     def guard_divisor(self, b, w, signed):
         if signed and w > 1:
@@ -544,6 +543,7 @@ class Gen:
     def module(self, name, nops, children=(), shape='random'):
         self.mod = Module(name)
         self.pool, self.ints, self.counter = {}, [], 0
+        self.const_values = {}
         for i in range(self.rng.randint(2, 6)):
             w = self.width()
             v = 'in%d' % i

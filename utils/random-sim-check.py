@@ -27,6 +27,10 @@ import subprocess
 import sys
 import tempfile
 
+# After this many export failures in a row with no success, an option set is
+# taken as broken and its remaining designs are not exported one by one.
+HOPELESS = 12
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 OPTION_SETS = [
@@ -159,6 +163,10 @@ class Checker:
         os.makedirs(self.work, exist_ok=True)
         self.results = {}     # (key, sim) -> (ok, reason)
         self.pool = concurrent.futures.ThreadPoolExecutor(args.jobs)
+        self.lock = __import__('threading').Lock()
+        self.failures_in, self.successes_in = {}, {}
+        # Single exports get their own workers: the batch exports wait on them.
+        self.one_pool = concurrent.futures.ThreadPoolExecutor(args.jobs)
 
     # -- generation ---------------------------------------------------------
     def make_designs(self, seeds, optsets):
@@ -185,7 +193,7 @@ class Checker:
         return designs
 
     # -- export -------------------------------------------------------------
-    def export(self, designs, options, tag):
+    def export(self, designs, options, tag, single=False):
         path = os.path.join(self.work, 'export-%s.mlir' % tag)
         if self.args.reference:
             # Check the generator, its evaluator and the benches on their own:
@@ -205,8 +213,8 @@ class Checker:
             cmd = [self.args.orvix_verilog, path, '-o', path[:-5] + '.sv']
             if options:
                 cmd.append('--lowering-options=' + options)
-        rc, out, err = run(cmd, timeout=self.args.export_timeout * len(designs),
-                           memory_limit=True)
+        timeout = self.args.export_timeout * (1 if single else min(len(designs), 20))
+        rc, out, err = run(cmd, timeout=timeout, memory_limit=True)
         if rc == 0:
             with open(path[:-5] + '.sv') as f:
                 text = f.read()
@@ -218,15 +226,33 @@ class Checker:
                 else:
                     d.sv = ''.join(mods[m] for m in d.mods)
             return
-        if len(designs) == 1:
+        if single:
             d = designs[0]
             d.export_error = first_error(err) or 'exit code %d' % rc
             return
-        half = len(designs) // 2
-        futs = [self.pool.submit(self.export, designs[:half], options, tag + 'a'),
-                self.pool.submit(self.export, designs[half:], options, tag + 'b')]
+        # Pin the failure down: every design on its own. When the first few
+        # all fail the option set is broken as a whole; the rest are marked
+        # instead of waiting for each of them.
+        futs = []
+        for i, d in enumerate(designs):
+            futs.append(self.one_pool.submit(self.export_one, d, options, tag, i))
         for f in futs:
             f.result()
+
+    def export_one(self, d, options, tag, i):
+        with self.lock:
+            hopeless = self.failures_in.get(tag, 0) >= HOPELESS and \
+                not self.successes_in.get(tag)
+        if hopeless:
+            d.export_error = ('not exported: the first %d designs failed with '
+                              'these options' % HOPELESS)
+            return
+        self.export([d], options, '%s-%d' % (tag, i), single=True)
+        with self.lock:
+            if d.export_error:
+                self.failures_in[tag] = self.failures_in.get(tag, 0) + 1
+            else:
+                self.successes_in[tag] = 1
 
     # -- simulation ---------------------------------------------------------
     def simulate(self, sim, designs, tag):
@@ -327,7 +353,8 @@ class Checker:
             if d.export_error:
                 for sim in sims:
                     self.results[(d.key, sim)] = (False, 'export: ' + d.export_error)
-                self.keep(d, 'export', d.export_error)
+                if not d.export_error.startswith('not exported'):
+                    self.keep(d, 'export', d.export_error)
         good = [d for d in designs if d.sv is not None]
         tasks = []
         for sim in sims:

@@ -189,76 +189,6 @@ void NameCollector::collectNames(Block &block) {
 // StmtEmitter
 //===----------------------------------------------------------------------===//
 
-namespace {
-/// Prints the operations of blocks as statements.
-class StmtEmitter : public EmitterBase {
-public:
-  StmtEmitter(ModuleEmitter &emitter)
-      : EmitterBase(emitter.state), emitter(emitter) {}
-
-  void emitStatement(Operation *op);
-  void emitStatementBlock(Block &body);
-  /// The body of a control statement, after its header.
-  [[maybe_unused]] void
-  emitBlockAsStatement(Block *block,
-                       const SmallPtrSetImpl<Operation *> &locationOps,
-                       StringRef multiLineComment = {});
-  static unsigned countStatements(Block &block);
-
-  /// The module-level emitter; owns the sets of folded assignments and of
-  /// declarations with inlined initializers.
-  ModuleEmitter &emitter;
-
-private:
-  using OpSet = SmallPtrSet<Operation *, 8>;
-
-  /// Dispatches the statements of the sv dialect; false when `op` is not one.
-  bool dispatchSVStatement(Operation *op);
-
-  /// Reports an unsupported operation and prints a marker line for it.
-  void emitUnsupported(Operation *op);
-  /// Starts a statement: the pending line break and the location mark.
-  void startStatement(Operation *op);
-  /// Ends a statement: the end mark and the location comment.
-  void endStatement(Operation *op, const SmallPtrSetImpl<Operation *> &ops);
-  /// Prints the SV attributes of a statement kind that supports them.
-  void emitStatementAttributes(Operation *op);
-  /// Reports SV attributes on a statement kind that cannot print them.
-  void rejectStatementAttributes(Operation *op);
-
-  /// Prints `value` at the loosest precedence, recording inlined operations
-  /// in `ops`.
-  void emitExpr(Value value, OpSet &ops, bool isAssignmentLikeContext) {
-    emitExpression(emitter, value, ops, Loosest, isAssignmentLikeContext);
-  }
-
-  // Declarations.
-  LogicalResult emitDeclaration(Operation *op);
-  /// The assignment that a declaration may absorb as its initializer.
-  sv::AssignOp getFoldableWireAssign(sv::WireOp wire);
-  sv::BPAssignOp getFoldableLogicAssign(sv::LogicOp logic);
-  /// Prints " = source" of a folded assignment.
-  void emitDeclarationInitializer(Value source, OpSet &ops);
-
-  // Assignments.
-  void emitAssignLike(llvm::function_ref<void()> emitLHS,
-                      llvm::function_ref<void()> emitRHS, PPExtString syntax,
-                      PPExtString postSyntax,
-                      std::optional<PPExtString> wordBeforeLHS = std::nullopt);
-  template <typename AssignTy>
-  void emitAssignLike(AssignTy op, PPExtString syntax,
-                      std::optional<PPExtString> wordBeforeLHS = std::nullopt);
-  void visitAssign(sv::AssignOp op);
-  void visitBPAssign(sv::BPAssignOp op);
-  void visitRelease(sv::ReleaseOp op);
-  void visitAlias(sv::AliasOp op);
-
-  void visitOutput(hw::OutputOp op);
-
-  size_t declWordColumnWidth = 0;
-  size_t typeColumnWidth = 0;
-};
-} // namespace
 
 void StmtEmitter::startStatement(Operation *op) {
   emitPendingNewlineIfNeeded();
@@ -306,9 +236,12 @@ void StmtEmitter::emitStatement(Operation *op) {
 
   if (auto output = dyn_cast<hw::OutputOp>(op))
     return visitOutput(output);
-  // Instances, type scopes and typedefs: not printable yet.
-  if (isa<hw::InstanceOp, hw::TypeScopeOp, hw::TypedeclOp>(op))
-    return emitUnsupported(op);
+  if (auto instance = dyn_cast<hw::InstanceOp>(op))
+    return visitInstance(instance);
+  if (auto scope = dyn_cast<hw::TypeScopeOp>(op))
+    return visitTypeScope(scope);
+  if (auto typedecl = dyn_cast<hw::TypedeclOp>(op))
+    return visitTypedecl(typedecl);
 
   // Expression classes of the sv dialect are never statements.
   if (isa<sv::VerbatimExprOp, sv::VerbatimExprSEOp, sv::ConstantXOp,
@@ -330,6 +263,13 @@ bool StmtEmitter::dispatchSVStatement(Operation *op) {
     emitUnsupported(op);
     return true;
   };
+  // Runs a visitor and reports the operation as handled.
+  auto visit = [&](auto visitor) {
+    return [this, visitor](auto op) {
+      (this->*visitor)(op);
+      return true;
+    };
+  };
   return TypeSwitch<Operation *, bool>(op)
       .Case<sv::RegOp, sv::WireOp, sv::LogicOp, sv::LocalParamOp>(
           [&](Operation *op) {
@@ -338,11 +278,18 @@ bool StmtEmitter::dispatchSVStatement(Operation *op) {
           })
       .Case<sv::XMROp, sv::XMRRefOp>(unsupported)
       // Procedural blocks and control flow.
-      .Case<sv::OrderedOutputOp>(unsupported)
+      .Case<sv::OrderedOutputOp>(visit(&StmtEmitter::visitOrderedOutput))
       // Conditional compilation.
-      .Case<sv::IfDefOp, sv::IfDefProceduralOp>(unsupported)
-      .Case<sv::IfOp, sv::AlwaysOp, sv::AlwaysCombOp, sv::AlwaysFFOp,
-            sv::InitialOp, sv::CaseOp>(unsupported)
+      .Case<sv::IfDefOp, sv::IfDefProceduralOp>([&](auto op) {
+        emitIfDef(op, op.getCond());
+        return true;
+      })
+      .Case<sv::IfOp>(visit(&StmtEmitter::visitIf))
+      .Case<sv::AlwaysOp>(visit(&StmtEmitter::visitAlways))
+      .Case<sv::AlwaysCombOp>(visit(&StmtEmitter::visitAlwaysComb))
+      .Case<sv::AlwaysFFOp>(visit(&StmtEmitter::visitAlwaysFF))
+      .Case<sv::InitialOp>(visit(&StmtEmitter::visitInitial))
+      .Case<sv::CaseOp>(visit(&StmtEmitter::visitCase))
       .Case<sv::AssignOp>([&](auto op) {
         visitAssign(op);
         return true;
@@ -373,21 +320,24 @@ bool StmtEmitter::dispatchSVStatement(Operation *op) {
       .Case<sv::WriteOp, sv::FWriteOp, sv::FFlushOp, sv::FCloseOp>(unsupported)
       .Case<sv::SystemFunctionOp>(unsupported)
       // Verbatim text and macro references.
-      .Case<sv::VerbatimOp, sv::MacroRefOp>(unsupported)
+      .Case<sv::VerbatimOp>(visit(&StmtEmitter::visitVerbatim))
+      .Case<sv::MacroRefOp>(visit(&StmtEmitter::visitMacroRef))
       // Function calls and returns.
       .Case<sv::FuncCallOp, sv::FuncCallProceduralOp, sv::ReturnOp>(
           unsupported)
-      .Case<sv::IncludeOp, sv::MacroErrorOp>(unsupported)
+      .Case<sv::IncludeOp>(visit(&StmtEmitter::visitInclude))
+      .Case<sv::MacroErrorOp>(visit(&StmtEmitter::visitMacroError))
       // Interfaces.
       .Case<sv::InterfaceOp>(unsupported)
-      .Case<sv::SVVerbatimSourceOp>(unsupported)
+      .Case<sv::SVVerbatimSourceOp>(visit(&StmtEmitter::visitVerbatimSource))
       .Case<sv::InterfaceSignalOp>(unsupported)
       .Case<sv::InterfaceModportOp>(unsupported)
-      .Case<sv::InterfaceInstanceOp>(unsupported)
+      .Case<sv::InterfaceInstanceOp>(
+          visit(&StmtEmitter::visitInterfaceInstance))
       .Case<sv::GetModportOp>(unsupported)
       .Case<sv::AssignInterfaceSignalOp>(unsupported)
       .Case<sv::ReadInterfaceSignalOp, sv::MacroDeclOp>(unsupported)
-      .Case<sv::MacroDefOp>(unsupported)
+      .Case<sv::MacroDefOp>(visit(&StmtEmitter::visitMacroDef))
       // Functions are printed by the module emitter, never as statements.
       .Case<sv::FuncOp>(unsupported)
       .Case<sv::FuncDPIImportOp>(unsupported)
@@ -403,7 +353,7 @@ bool StmtEmitter::dispatchSVStatement(Operation *op) {
       // Generate constructs.
       .Case<sv::GenerateOp, sv::GenerateCaseOp, sv::GenerateForOp>(
           unsupported)
-      .Case<sv::ForOp>(unsupported)
+      .Case<sv::ForOp>(visit(&StmtEmitter::visitFor))
       .Default([](Operation *) { return false; });
 }
 
@@ -411,17 +361,20 @@ bool StmtEmitter::dispatchSVStatement(Operation *op) {
 // Blocks
 //===----------------------------------------------------------------------===//
 
+void StmtEmitter::collectColumnWidths(Block &block) {
+  NameCollector collector(emitter);
+  collector.collectNames(block);
+  declWordColumnWidth = collector.getDeclWordWidth();
+  typeColumnWidth = collector.getTypeWidth();
+}
+
 void StmtEmitter::emitStatementBlock(Block &body) {
   ps << PP::blockBox2;
   size_t savedDeclWordWidth = declWordColumnWidth;
   size_t savedTypeWidth = typeColumnWidth;
   // The body of a procedural ifdef was measured with the enclosing block.
-  if (!isa_and_nonnull<sv::IfDefProceduralOp>(body.getParentOp())) {
-    NameCollector collector(emitter);
-    collector.collectNames(body);
-    declWordColumnWidth = collector.getDeclWordWidth();
-    typeColumnWidth = collector.getTypeWidth();
-  }
+  if (!isa_and_nonnull<sv::IfDefProceduralOp>(body.getParentOp()))
+    collectColumnWidths(body);
   for (Operation &op : body)
     emitStatement(&op);
   declWordColumnWidth = savedDeclWordWidth;

@@ -177,6 +177,16 @@ void SharedEmitterState::gatherFiles(bool splitModules) {
           auto file = source.getOutputFile();
           separateFile(op, file ? file->getFilename().getValue() : "");
         })
+        .Case<hw::HWModuleGeneratedOp>([&](hw::HWModuleGeneratedOp mod) {
+          // Printed as a comment naming the generated module, placed like a
+          // module so that the comment lands where the module would.
+          registerSymbol(op);
+          if (attr || splitModules)
+            separateFile(op, hw::getVerilogModuleNameAttr(op).getValue() +
+                                 ".sv");
+          else
+            toMain();
+        })
         .Case<hw::HWModuleExternOp>([&](hw::HWModuleExternOp mod) {
           registerSymbol(op);
           addPortSymbols(symbolIndex, mod.getSymNameAttr(), op,

@@ -527,6 +527,16 @@ public:
   void startLocationMark(mlir::Operation *op);
   void endLocationMark(mlir::Operation *op);
 
+  /// Copies verbatim `text` into `ps`, replacing each "{{N}}" placeholder by
+  /// operand N of `op` (printed by `operandEmitter`) or by the Verilog name of
+  /// symbol N minus the operand count of `symbols`. Defined in
+  /// EmitVerbatim.cpp for the printer and for buffered token streams.
+  template <typename PPTy>
+  void emitTextWithSubstitutions(
+      pretty::TokenStream<PPTy> &ps, llvm::StringRef text, mlir::Operation *op,
+      llvm::function_ref<void(mlir::Value)> operandEmitter,
+      mlir::ArrayAttr symbols);
+
   VerilogEmitterState &state;
   EmitterTokenStream ps;
 };
@@ -660,6 +670,117 @@ bool hasStructType(mlir::Type type);
 /// empty when the type name alone declares the variable.
 llvm::StringRef getVerilogDeclWord(mlir::Operation *op,
                                    const ModuleEmitter &emitter);
+
+//===----------------------------------------------------------------------===//
+// Statements
+//===----------------------------------------------------------------------===//
+
+/// Prints the operations of blocks as statements. The core (dispatch,
+/// framing, blocks, declarations, assignments, outputs) is in
+/// EmitStatements.cpp; procedural blocks and control flow in
+/// EmitProcedural.cpp; instances in EmitInstances.cpp; preprocessor,
+/// verbatim and type declarations in EmitPreprocessor.cpp.
+class StmtEmitter : public EmitterBase {
+public:
+  explicit StmtEmitter(ModuleEmitter &emitter)
+      : EmitterBase(emitter.state), emitter(emitter) {}
+
+  void emitStatement(mlir::Operation *op);
+  void emitStatementBlock(mlir::Block &body);
+  /// The body of a control statement, after its header.
+  void
+  emitBlockAsStatement(mlir::Block *block,
+                       const llvm::SmallPtrSetImpl<mlir::Operation *> &locationOps,
+                       llvm::StringRef multiLineComment = {});
+  static unsigned countStatements(mlir::Block &block);
+
+  /// The module-level emitter; owns the sets of folded assignments and of
+  /// declarations with inlined initializers.
+  ModuleEmitter &emitter;
+
+private:
+  using OpSet = llvm::SmallPtrSet<mlir::Operation *, 8>;
+
+  /// Dispatches the statements of the sv dialect; false when `op` is not one.
+  bool dispatchSVStatement(mlir::Operation *op);
+
+  /// Reports an unsupported operation and prints a marker line for it.
+  void emitUnsupported(mlir::Operation *op);
+  /// Starts a statement: the pending line break and the location mark.
+  void startStatement(mlir::Operation *op);
+  /// Ends a statement: the end mark and the location comment.
+  void endStatement(mlir::Operation *op,
+                    const llvm::SmallPtrSetImpl<mlir::Operation *> &ops);
+  /// Prints the SV attributes of a statement kind that supports them.
+  void emitStatementAttributes(mlir::Operation *op);
+  /// Reports SV attributes on a statement kind that cannot print them.
+  void rejectStatementAttributes(mlir::Operation *op);
+
+  /// Prints `value` at the loosest precedence, recording inlined operations
+  /// in `ops`.
+  void emitExpr(mlir::Value value, llvm::SmallPtrSetImpl<mlir::Operation *> &ops,
+                bool isAssignmentLikeContext) {
+    emitExpression(emitter, value, ops, Loosest, isAssignmentLikeContext);
+  }
+
+  /// Measures the declaration columns of `block` into the current widths.
+  void collectColumnWidths(mlir::Block &block);
+
+  // Declarations.
+  mlir::LogicalResult emitDeclaration(mlir::Operation *op);
+  /// The assignment that a declaration may absorb as its initializer.
+  sv::AssignOp getFoldableWireAssign(sv::WireOp wire);
+  sv::BPAssignOp getFoldableLogicAssign(sv::LogicOp logic);
+  /// Prints " = source" of a folded assignment.
+  void emitDeclarationInitializer(mlir::Value source, OpSet &ops);
+
+  // Assignments.
+  void emitAssignLike(llvm::function_ref<void()> emitLHS,
+                      llvm::function_ref<void()> emitRHS,
+                      pretty::PPExtString syntax, pretty::PPExtString postSyntax,
+                      std::optional<pretty::PPExtString> wordBeforeLHS =
+                          std::nullopt);
+  template <typename AssignTy>
+  void emitAssignLike(AssignTy op, pretty::PPExtString syntax,
+                      std::optional<pretty::PPExtString> wordBeforeLHS =
+                          std::nullopt);
+  void visitAssign(sv::AssignOp op);
+  void visitBPAssign(sv::BPAssignOp op);
+  void visitRelease(sv::ReleaseOp op);
+  void visitAlias(sv::AliasOp op);
+
+  void visitOutput(hw::OutputOp op);
+
+  // Procedural blocks and control flow.
+  void visitAlways(sv::AlwaysOp op);
+  void visitAlwaysComb(sv::AlwaysCombOp op);
+  void visitAlwaysFF(sv::AlwaysFFOp op);
+  void visitInitial(sv::InitialOp op);
+  void visitIf(sv::IfOp op);
+  void visitCase(sv::CaseOp op);
+  void visitFor(sv::ForOp op);
+  void visitOrderedOutput(sv::OrderedOutputOp op);
+
+  // Instances.
+  void visitInstance(hw::InstanceOp op);
+  void visitInterfaceInstance(sv::InterfaceInstanceOp op);
+
+  // Preprocessor, macros, verbatim text and type declarations.
+  void emitIfDef(mlir::Operation *op, sv::MacroIdentAttr cond);
+  /// The operations of one branch of an ifdef, indented.
+  void emitIfDefBranch(mlir::Operation *op, mlir::Block &block);
+  void visitTypeScope(hw::TypeScopeOp op);
+  void visitTypedecl(hw::TypedeclOp op);
+  void visitMacroDef(sv::MacroDefOp op);
+  void visitMacroRef(sv::MacroRefOp op);
+  void visitMacroError(sv::MacroErrorOp op);
+  void visitInclude(sv::IncludeOp op);
+  void visitVerbatim(sv::VerbatimOp op);
+  void visitVerbatimSource(sv::SVVerbatimSourceOp op);
+
+  size_t declWordColumnWidth = 0;
+  size_t typeColumnWidth = 0;
+};
 
 } // namespace ExportVerilog
 } // namespace orvix

@@ -836,17 +836,15 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
       continue;
     }
 
+    // A named expression still goes through the rewrites below (splitting,
+    // negative constants); only a hoisted one leaves this block's walk.
     if (isExpression && !isExpressionEmittedInline(&op, options)) {
       if (!procedural) {
         if (!reuseExistingInOut(&op, options))
           lowerUsersToTemporaryWire(op);
-        continue;
-      }
-      if (!options.hoistOutOfProceduralCode) {
+      } else if (!options.hoistOutOfProceduralCode) {
         lowerUsersToTemporaryWire(op);
-        continue;
-      }
-      if (hoistNonSideEffectExpr(&op)) {
+      } else if (hoistNonSideEffectExpr(&op)) {
         if (!sv::isInProceduralRegion(&op))
           lowerUsersToTemporaryWire(op);
         continue;

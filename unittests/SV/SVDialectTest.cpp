@@ -113,6 +113,9 @@ TEST(SVVisitorTest, DispatchesByClassThenKind) {
   auto read = ReadInOutOp::create(builder, loc, wire.getResult());
   EXPECT_EQ(wire.getName(), "w");
   EXPECT_EQ(wire.getElementType(), i8);
+  // Built from an inout type, a declaration keeps it.
+  auto reg = RegOp::create(builder, loc, hw::InOutType::get(i8), "r");
+  EXPECT_EQ(reg.getElementType(), i8);
 
   KindVisitor visitor;
   EXPECT_EQ(visitor.dispatchSVVisitor(wire), "wire");

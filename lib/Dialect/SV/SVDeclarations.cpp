@@ -19,25 +19,42 @@ static void setNameFromAttr(Value result, StringAttr name,
     setNameFn(result, name.getValue());
 }
 
-void WireOp::build(OpBuilder &builder, OperationState &state, Type elementType,
-                   StringAttr name, hw::InnerSymAttr innerSym) {
-  build(builder, state, TypeRange{hw::InOutType::get(elementType)}, name,
-        innerSym);
+/// The inout type of a declaration built from `type`, which is the stored
+/// type or already its inout.
+static Type getDeclType(Type type) {
+  return hw::type_isa<hw::InOutType>(type) ? type : hw::InOutType::get(type);
 }
 
-void WireOp::build(OpBuilder &builder, OperationState &state, Type elementType,
+void WireOp::build(OpBuilder &builder, OperationState &state, Type type,
+                   StringAttr name, hw::InnerSymAttr innerSym) {
+  auto &props = state.getOrAddProperties<Properties>();
+  props.name = name;
+  props.inner_sym = innerSym;
+  state.addTypes(getDeclType(type));
+}
+
+void WireOp::build(OpBuilder &builder, OperationState &state, Type type,
                    StringRef name) {
-  build(builder, state, elementType, builder.getStringAttr(name));
+  build(builder, state, type, builder.getStringAttr(name));
 }
 
 void WireOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
   setNameFromAttr(getResult(), getNameAttr(), setNameFn);
 }
 
-void RegOp::build(OpBuilder &builder, OperationState &state, Type elementType,
+void RegOp::build(OpBuilder &builder, OperationState &state, Type type,
                   StringAttr name, hw::InnerSymAttr innerSym, Value init) {
-  build(builder, state, TypeRange{hw::InOutType::get(elementType)}, name,
-        innerSym, init);
+  auto &props = state.getOrAddProperties<Properties>();
+  props.name = name;
+  props.inner_sym = innerSym;
+  if (init)
+    state.addOperands(init);
+  state.addTypes(getDeclType(type));
+}
+
+void RegOp::build(OpBuilder &builder, OperationState &state, Type type,
+                  StringRef name) {
+  build(builder, state, type, builder.getStringAttr(name));
 }
 
 void RegOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
@@ -55,16 +72,17 @@ LogicalResult RegOp::verify() {
   return success();
 }
 
-void LogicOp::build(OpBuilder &builder, OperationState &state,
-                    Type elementType, StringAttr name,
-                    hw::InnerSymAttr innerSym) {
-  build(builder, state, TypeRange{hw::InOutType::get(elementType)}, name,
-        innerSym);
+void LogicOp::build(OpBuilder &builder, OperationState &state, Type type,
+                    StringAttr name, hw::InnerSymAttr innerSym) {
+  auto &props = state.getOrAddProperties<Properties>();
+  props.name = name;
+  props.inner_sym = innerSym;
+  state.addTypes(getDeclType(type));
 }
 
-void LogicOp::build(OpBuilder &builder, OperationState &state,
-                    Type elementType, StringRef name) {
-  build(builder, state, elementType, builder.getStringAttr(name));
+void LogicOp::build(OpBuilder &builder, OperationState &state, Type type,
+                    StringRef name) {
+  build(builder, state, type, builder.getStringAttr(name));
 }
 
 void LogicOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {

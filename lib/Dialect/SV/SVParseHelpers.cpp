@@ -102,11 +102,6 @@ void sv::printImplicitSSAName(OpAsmPrinter &p, Operation *op,
   p.printString(name.getValue());
 }
 
-void sv::printAttrDictWithoutName(OpAsmPrinter &p, Operation *op,
-                                  ArrayRef<StringRef> elided) {
-  p.printOptionalAttrDict(op->getAttrs(), elided);
-}
-
 //===----------------------------------------------------------------------===//
 // Part-selects and hierarchical paths
 //===----------------------------------------------------------------------===//

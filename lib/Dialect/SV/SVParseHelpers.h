@@ -115,11 +115,6 @@ mlir::ParseResult parseBlockRegion(mlir::OpAsmParser &parser,
                                    llvm::ArrayRef<mlir::OpAsmParser::Argument>
                                        args = {});
 
-/// The user-facing part of the attribute dictionary: everything but
-/// `elided` and the elided implicit name.
-void printAttrDictWithoutName(mlir::OpAsmPrinter &p, mlir::Operation *op,
-                              llvm::ArrayRef<llvm::StringRef> elided);
-
 /// Resolves a symbol through `cache` when given, else through the nearest
 /// symbol table around `from`.
 mlir::Operation *lookupSymbol(mlir::Operation *from, mlir::Attribute symbol,

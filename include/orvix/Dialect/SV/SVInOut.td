@@ -42,11 +42,13 @@ def WireOp : SVDeclOp<"wire", [NonProceduralOp]> {
                        OptionalAttr<SVInnerSymAttr>:$inner_sym);
   let results = (outs InOutType:$result);
   let hasCustomAssemblyFormat = 1;
+  // `type` is the stored type or the inout of it.
+  let skipDefaultBuilders = 1;
   let builders = [
-    OpBuilder<(ins "::mlir::Type":$elementType,
+    OpBuilder<(ins "::mlir::Type":$type,
                    CArg<"::mlir::StringAttr", "{}">:$name,
                    CArg<"::orvix::hw::InnerSymAttr", "{}">:$innerSym)>,
-    OpBuilder<(ins "::mlir::Type":$elementType, "::llvm::StringRef":$name)>
+    OpBuilder<(ins "::mlir::Type":$type, "::llvm::StringRef":$name)>
   ];
 }
 
@@ -57,11 +59,14 @@ def RegOp : SVDeclOp<"reg"> {
                        Optional<HWValueType>:$init);
   let results = (outs InOutType:$result);
   let hasCustomAssemblyFormat = 1;
+  // `type` is the stored type or the inout of it.
+  let skipDefaultBuilders = 1;
   let builders = [
-    OpBuilder<(ins "::mlir::Type":$elementType,
+    OpBuilder<(ins "::mlir::Type":$type,
                    CArg<"::mlir::StringAttr", "{}">:$name,
                    CArg<"::orvix::hw::InnerSymAttr", "{}">:$innerSym,
-                   CArg<"::mlir::Value", "{}">:$init)>
+                   CArg<"::mlir::Value", "{}">:$init)>,
+    OpBuilder<(ins "::mlir::Type":$type, "::llvm::StringRef":$name)>
   ];
   let hasVerifier = 1;
 }
@@ -72,11 +77,13 @@ def LogicOp : SVDeclOp<"logic"> {
                        OptionalAttr<SVInnerSymAttr>:$inner_sym);
   let results = (outs InOutType:$result);
   let hasCustomAssemblyFormat = 1;
+  // `type` is the stored type or the inout of it.
+  let skipDefaultBuilders = 1;
   let builders = [
-    OpBuilder<(ins "::mlir::Type":$elementType,
+    OpBuilder<(ins "::mlir::Type":$type,
                    CArg<"::mlir::StringAttr", "{}">:$name,
                    CArg<"::orvix::hw::InnerSymAttr", "{}">:$innerSym)>,
-    OpBuilder<(ins "::mlir::Type":$elementType, "::llvm::StringRef":$name)>
+    OpBuilder<(ins "::mlir::Type":$type, "::llvm::StringRef":$name)>
   ];
 }
 

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Export benchmarks on generated designs (utils/gen-random-design.py):
+#   big    one module of N operations, and of 4N (growth)
+#   many   M modules of 100 operations, and 4M (growth, parallel speedup)
+#   deep   one long chain of single-use operations (deep expression trees)
+#   wide   balanced reduction trees (wide expression trees)
+# For each design: orvix-verilog wall time and peak memory single-threaded
+# (--mlir-disable-threading) and on all cores; orvix-opt parsing and
+# printing the same file as the reference; and Yosys reading the same netlist
+# as RTLIL and writing Verilog (write_verilog) as the peer.
+#
+# usage: bench/export-bench.sh BUILD_DIR
+#   BENCH_SCALE=0.25   shrink every size (default 1: 1M-operation designs)
+#   BENCH_TIMEOUT=600  seconds allowed per run
+#   BENCH_NO_YOSYS=1   skip the peer
+#   BENCH_DIR=DIR      keep the generated designs and outputs there
+set -uo pipefail
+
+build_dir=${1:?usage: bench/export-bench.sh BUILD_DIR}
+src=$(cd "$(dirname "$0")/.." && pwd)
+verilog=$build_dir/bin/orvix-verilog
+opt=$build_dir/bin/orvix-opt
+gen=$src/utils/gen-random-design.py
+scale=${BENCH_SCALE:-1}
+limit=${BENCH_TIMEOUT:-600}
+work=${BENCH_DIR:-$(mktemp -d)}
+[ -n "${BENCH_DIR:-}" ] || trap 'rm -rf "$work"' EXIT
+mkdir -p "$work"
+
+for tool in "$verilog" "$opt"; do
+  [ -x "$tool" ] || { echo "missing $tool (build it first)" >&2; exit 1; }
+done
+
+n() { python3 -c "print(max(1, int($1 * $scale)))"; }
+
+# measure NAME CMD...: runs CMD under /usr/bin/time, prints "seconds MiB" or
+# "fail MiB" when it fails or runs out of time.
+measure() {
+  local log=$work/$1.time; shift
+  if timeout "$limit" /usr/bin/time -f '%e %M' -o "$log" "$@" \
+      >"$work/last.out" 2>"$work/last.err"; then
+    awk '{ printf "%.2f %.0f\n", $1, $2 / 1024 }' "$log"
+  else
+    echo "fail -"
+  fi
+}
+
+declare -A ops_of
+generate() { # name gen-args...
+  local name=$1; shift
+  local peer=(--rtlil-out "$work/$name.il")
+  [ -z "${BENCH_NO_YOSYS:-}" ] || peer=()
+  python3 "$gen" --seed 5 --max-outputs 50 "$@" -o "$work/$name.mlir" "${peer[@]}"
+  ops_of[$name]=$(grep -c '^  %' "$work/$name.mlir")
+}
+
+big=$(n 1000000)
+many=$(n 10000)
+chain=$(n 100000)
+echo "generating designs in $work (scale $scale) ..." >&2
+generate big-N   --ops $((big / 4))
+generate big-4N  --ops "$big"
+generate many-N  --ops 100 --modules $((many / 4))
+generate many-4N --ops 100 --modules "$many"
+generate deep    --ops "$chain" --shape deep
+generate wide    --ops "$chain" --shape wide
+
+# ratio A B: A / B with two decimals, "-" when either is not a number.
+ratio() {
+  python3 -c "
+a, b = '$1', '$2'
+ok = all(x.replace('.', '', 1).isdigit() for x in (a, b)) and float(b) > 0
+print('%.2f' % (float(a) / float(b)) if ok else '-')"
+}
+
+cores=$(nproc)
+printf '\nexport benchmarks on %s cores (seconds, peak MiB)\n' "$cores"
+printf '%-8s %8s | %8s %6s | %8s %6s | %7s | %8s %6s | %5s | %8s %6s\n' \
+  design ops export1T MiB exportNT MiB speedup parse+pr MiB ratio yosys ratio
+declare -A t1
+for d in big-N big-4N many-N many-4N deep wide; do
+  f=$work/$d.mlir
+  read -r s1 m1 < <(measure "$d-1t" "$verilog" "$f" --mlir-disable-threading -o "$work/$d.sv")
+  read -r sn mn < <(measure "$d-nt" "$verilog" "$f" -o "$work/$d-nt.sv")
+  read -r sp mp < <(measure "$d-pp" "$opt" "$f" --mlir-disable-threading -o "$work/$d-pp.mlir")
+  if [ -z "${BENCH_NO_YOSYS:-}" ]; then
+    read -r sy my < <(measure "$d-ys" yosys -q -p "read_rtlil $work/$d.il; write_verilog -noattr $work/$d-ys.v")
+  else
+    sy=- my=-
+  fi
+  t1[$d]=$s1
+  printf '%-8s %8s | %8s %6s | %8s %6s | %7s | %8s %6s | %5s | %8s %6s\n' \
+    "$d" "${ops_of[$d]}" "$s1" "$m1" "$sn" "$mn" "$(ratio "$s1" "$sn")" \
+    "$sp" "$mp" "$(ratio "$s1" "$sp")" "$sy" "$(ratio "$sy" "$s1")"
+done
+printf '\nspeedup = export1T / exportNT (target >= %s on many-module designs)\n' \
+  "$(python3 -c "print(round(0.6 * $cores, 1))")"
+echo "ratio (parse+pr) = export1T / parse+print (target <= 1.5 on big-4N)"
+echo "ratio (yosys) = yosys / export1T (above 1: ahead of write_verilog)"
+echo "growth big:  4N/N = $(ratio "${t1[big-4N]}" "${t1[big-N]}") (target <= 4.4)"
+echo "growth many: 4N/N = $(ratio "${t1[many-4N]}" "${t1[many-N]}") (target <= 4.4)"

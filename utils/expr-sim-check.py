@@ -1,0 +1,246 @@
+#!/usr/bin/env python3
+"""Checks the meaning of exported expressions by simulation.
+
+A table of expressions over two 4-bit inputs `a`, `b` and a 1-bit input `s`
+is turned into one hw module (one output per expression), exported with
+orvix-verilog, and simulated with Icarus Verilog over every input value. Each
+simulated output is compared with the value computed here, in Python, from
+the meaning of the operations; any difference is reported and fails the run.
+
+usage: expr-sim-check.py ORVIX_VERILOG WORKDIR
+"""
+
+import os
+import re
+import subprocess
+import sys
+
+W = 4  # width of a and b
+MASK = (1 << W) - 1
+
+
+def sx(value, width=W):
+    """The signed reading of a `width`-bit value."""
+    value &= (1 << width) - 1
+    return value - (1 << width) if value >> (width - 1) else value
+
+
+def trunc_div(x, y):
+    q = abs(x) // abs(y)
+    return q if (x < 0) == (y < 0) else -q
+
+
+def trunc_mod(x, y):
+    return x - trunc_div(x, y) * y
+
+
+def bit(value, index):
+    return (value >> index) & 1
+
+
+# (name, result width, mlir body, model). In a body, %a, %b and %s are the
+# inputs, %R is the result and other names are private to the row. The model
+# returns the expected value, or None where the value is undefined (division
+# by zero).
+ROWS = [
+    ("add", 4, "%R = comb.add %a, %b : i4", lambda a, b, s: a + b),
+    ("sub", 4, "%R = comb.sub %a, %b : i4", lambda a, b, s: a - b),
+    ("mul", 4, "%R = comb.mul %a, %b : i4", lambda a, b, s: a * b),
+    ("divu", 4, "%R = comb.divu %a, %b : i4",
+     lambda a, b, s: a // b if b else None),
+    ("divs", 4, "%R = comb.divs %a, %b : i4",
+     lambda a, b, s: trunc_div(sx(a), sx(b)) if b else None),
+    ("modu", 4, "%R = comb.modu %a, %b : i4",
+     lambda a, b, s: a % b if b else None),
+    ("mods", 4, "%R = comb.mods %a, %b : i4",
+     lambda a, b, s: trunc_mod(sx(a), sx(b)) if b else None),
+    ("shl", 4, "%R = comb.shl %a, %b : i4", lambda a, b, s: a << b),
+    ("shru", 4, "%R = comb.shru %a, %b : i4", lambda a, b, s: a >> b),
+    ("shrs", 4, "%R = comb.shrs %a, %b : i4",
+     lambda a, b, s: sx(a) >> min(b, W)),
+    # Signed results used by other operators.
+    ("divs_lt", 1, """%q = comb.divs %a, %b : i4
+%R = comb.icmp slt %q, %a : i4""",
+     lambda a, b, s: (trunc_div(sx(a), sx(b)) < sx(a)) if b else None),
+    ("divs_ult", 1, """%q = comb.divs %a, %b : i4
+%R = comb.icmp ult %q, %a : i4""",
+     lambda a, b, s: ((trunc_div(sx(a), sx(b)) & MASK) < a) if b else None),
+    ("shrs_add", 4, """%q = comb.shrs %a, %b : i4
+%R = comb.add %q, %b : i4""",
+     lambda a, b, s: (sx(a) >> min(b, W)) + b),
+    ("shrs_shrs", 4, """%z3 = hw.constant 0 : i3
+%s4 = comb.concat %z3, %s : i3, i1
+%q = comb.shrs %a, %s4 : i4
+%R = comb.shrs %q, %b : i4""",
+     lambda a, b, s: sx(sx(a) >> s) >> min(b, W)),
+    ("shl_zext", 8, """%z = hw.constant 0 : i4
+%w = comb.concat %z, %a : i4, i4
+%k = comb.concat %z, %b : i4, i4
+%R = comb.shl %w, %k : i8""",
+     lambda a, b, s: a << b),
+    ("mux_signed_arms", 1, """%q = comb.divs %a, %b : i4
+%m = comb.mux %s, %q, %a : i4
+%R = comb.icmp slt %m, %b : i4""",
+     lambda a, b, s: (sx(trunc_div(sx(a), sx(b)) if s else a) < sx(b))
+     if b else None),
+    ("sub_sub", 4, """%q = comb.sub %b, %a : i4
+%R = comb.sub %a, %q : i4""", lambda a, b, s: a - (b - a)),
+    ("not_add", 4, """%ones = hw.constant -1 : i4
+%q = comb.add %a, %b : i4
+%R = comb.xor %q, %ones : i4""", lambda a, b, s: ~(a + b)),
+    ("and_reduce", 1, """%ones = hw.constant -1 : i4
+%q = comb.icmp eq %a, %ones : i4
+%R = comb.and %q, %s : i1""", lambda a, b, s: (a == MASK) & s),
+    ("or_reduce", 1, """%zero = hw.constant 0 : i4
+%R = comb.icmp ne %b, %zero : i4""", lambda a, b, s: b != 0),
+    ("parity", 1, "%R = comb.parity %a : i4",
+     lambda a, b, s: bin(a).count("1") & 1),
+    ("eq_lt", 1, """%q = comb.icmp eq %a, %b : i4
+%R = comb.icmp ult %q, %s : i1""", lambda a, b, s: int(a == b) < s),
+    ("lt_eq_lt", 1, """%p = comb.icmp ult %a, %b : i4
+%q = comb.icmp slt %a, %b : i4
+%R = comb.icmp eq %p, %q : i1""",
+     lambda a, b, s: (a < b) == (sx(a) < sx(b))),
+    ("mux_chain", 4, """%c0 = comb.extract %a from 0 : (i4) -> i1
+%c1 = comb.extract %b from 3 : (i4) -> i1
+%sum = comb.add %a, %b : i4
+%inner = comb.mux %c1, %a, %sum : i4
+%R = comb.mux %c0, %b, %inner : i4""",
+     lambda a, b, s: b if bit(a, 0) else (a if bit(b, 3) else a + b)),
+    ("mux_in_true_arm", 4, """%c1 = comb.extract %b from 3 : (i4) -> i1
+%inner = comb.mux %c1, %a, %b : i4
+%R = comb.mux %s, %inner, %a : i4""",
+     lambda a, b, s: (a if bit(b, 3) else b) if s else a),
+    ("concat", 9, "%R = comb.concat %a, %s, %b : i4, i1, i4",
+     lambda a, b, s: (a << 5) | (s << 4) | b),
+    ("replicate", 8, """%t = comb.extract %b from 1 : (i4) -> i3
+%q = comb.concat %s, %t : i1, i3
+%R = comb.replicate %q : (i4) -> i8""",
+     lambda a, b, s: ((s << 3) | (b >> 1)) * 0x11),
+    ("extract_mid", 2, "%R = comb.extract %a from 1 : (i4) -> i2",
+     lambda a, b, s: (a >> 1) & 3),
+    ("extract_top", 1, "%R = comb.extract %a from 3 : (i4) -> i1",
+     lambda a, b, s: bit(a, 3)),
+    ("extract_concat", 6, """%t = comb.extract %b from 2 : (i4) -> i2
+%u = comb.extract %a from 0 : (i4) -> i3
+%R = comb.concat %t, %s, %u : i2, i1, i3""",
+     lambda a, b, s: ((b >> 2) << 4) | (s << 3) | (a & 7)),
+    ("extract_whole", 4, "%R = comb.extract %a from 0 : (i4) -> i4",
+     lambda a, b, s: a),
+]
+
+PREDICATES = [
+    ("eq", lambda x, y: x == y, False),
+    ("ne", lambda x, y: x != y, False),
+    ("slt", lambda x, y: x < y, True),
+    ("sle", lambda x, y: x <= y, True),
+    ("sgt", lambda x, y: x > y, True),
+    ("sge", lambda x, y: x >= y, True),
+    ("ult", lambda x, y: x < y, False),
+    ("ule", lambda x, y: x <= y, False),
+    ("ugt", lambda x, y: x > y, False),
+    ("uge", lambda x, y: x >= y, False),
+    ("ceq", lambda x, y: x == y, False),
+    ("cne", lambda x, y: x != y, False),
+    ("weq", lambda x, y: x == y, False),
+    ("wne", lambda x, y: x != y, False),
+]
+
+
+def predicate_row(name, compare, signed):
+    def model(a, b, s):
+        return compare(sx(a), sx(b)) if signed else compare(a, b)
+    return ("icmp_" + name, 1, "%R = comb.icmp " + name + " %a, %b : i4",
+            model)
+
+
+ROWS += [predicate_row(*p) for p in PREDICATES]
+
+
+def make_design():
+    ports = ["in %a : i4", "in %b : i4", "in %s : i1"]
+    body, outputs = [], []
+    for index, (name, width, text, _) in enumerate(ROWS):
+        ports.append("out %s : i%d" % (name, width))
+        prefix = "%%e%d_" % index
+
+        def rename(match):
+            ssa = match.group(1)
+            if ssa in ("a", "b", "s"):
+                return "%" + ssa
+            return prefix + ("r" if ssa == "R" else ssa)
+
+        for line in text.splitlines():
+            body.append("  " + re.sub(r"%([A-Za-z_][A-Za-z0-9_]*)", rename,
+                                      line))
+        outputs.append((prefix + "r", "i%d" % width))
+    body.append("  hw.output " + ", ".join(v for v, _ in outputs) + " : " +
+                ", ".join(t for _, t in outputs))
+    return ("hw.module @ExprSim(" + ", ".join(ports) + ") {\n" +
+            "\n".join(body) + "\n}\n")
+
+
+def make_bench():
+    lines = ["module ExprSimBench;", "  reg [3:0] a, b;", "  reg s;"]
+    for name, width, _, _ in ROWS:
+        lines.append("  wire [%d:0] %s;" % (width - 1, name))
+    lines.append("  ExprSim dut(.a(a), .b(b), .s(s), " +
+                 ", ".join(".%s(%s)" % (n, n) for n, _, _, _ in ROWS) + ");")
+    lines += ["  integer i, j, k;", "  initial begin",
+              "    for (i = 0; i < 16; i = i + 1)",
+              "      for (j = 0; j < 16; j = j + 1)",
+              "        for (k = 0; k < 2; k = k + 1) begin",
+              "          a = i; b = j; s = k; #1;",
+              "          $display(\"%0d %0d %0d" + " %h" * len(ROWS) +
+              "\", a, b, s, " + ", ".join(n for n, _, _, _ in ROWS) + ");",
+              "        end", "    $finish;", "  end", "endmodule"]
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    tool, workdir = sys.argv[1], sys.argv[2]
+    os.makedirs(workdir, exist_ok=True)
+    design = os.path.join(workdir, "expr-sim.mlir")
+    verilog = os.path.join(workdir, "expr-sim.sv")
+    bench = os.path.join(workdir, "expr-sim-bench.sv")
+    image = os.path.join(workdir, "expr-sim.vvp")
+    with open(design, "w") as f:
+        f.write(make_design())
+    with open(bench, "w") as f:
+        f.write(make_bench())
+    subprocess.run([tool, design, "-o", verilog], check=True, timeout=120)
+    subprocess.run(["iverilog", "-g2012", "-s", "ExprSimBench", "-o", image,
+                    verilog, bench], check=True)
+    run = subprocess.run(["vvp", "-n", image], check=True,
+                         stdout=subprocess.PIPE, universal_newlines=True)
+
+    failures = checked = 0
+    for line in run.stdout.splitlines():
+        fields = line.split()
+        if len(fields) != 3 + len(ROWS):
+            continue
+        a, b, s = (int(x) for x in fields[:3])
+        for (name, width, _, model), text in zip(ROWS, fields[3:]):
+            expected = model(a, b, s)
+            if expected is None:
+                continue
+            expected = int(expected) & ((1 << width) - 1)
+            checked += 1
+            if "x" in text.lower() or "z" in text.lower() or \
+                    int(text, 16) != expected:
+                failures += 1
+                if failures <= 20:
+                    print("mismatch: %s(a=%d, b=%d, s=%d) = %s, expected %x"
+                          % (name, a, b, s, text, expected))
+    if checked == 0:
+        print("no simulation output was checked")
+        return 1
+    print("%d values checked, %d mismatches" % (checked, failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
