@@ -112,8 +112,11 @@ ParseResult LocalParamOp::parse(OpAsmParser &parser, OperationState &result) {
 }
 
 void LocalParamOp::print(OpAsmPrinter &p) {
-  if (!getName().empty())
+  if (!getName().empty() &&
+      !isImplicitSSANameElided(p, *this, getNameAttr())) {
+    p << " ";
     printImplicitSSAName(p, *this, getNameAttr());
+  }
   p << " ";
   p.printAttribute(getValue());
   p.printOptionalAttrDict((*this)->getAttrs(), {"value", "name"});

@@ -25,6 +25,9 @@ hw.module @Decls(in %a : i8, in %idx : i2, in %base : i3) {
   %WIDTH = sv.localparam 8 : i32
   // CHECK-NEXT: %P = sv.localparam #hw.param.decl.ref<"N"> : i32
   %P = sv.localparam #hw.param.decl.ref<"N"> : i32
+  // A colliding name is spelled out (and must parse back).
+  // CHECK-NEXT: %{{.+}} = sv.localparam name "WIDTH" 9 : i32 {foo}
+  %W2 = sv.localparam name "WIDTH" 9 : i32 {foo}
 
   // CHECK-NEXT: %{{.+}} = sv.read_inout %w : !hw.inout<i8>
   %rd = sv.read_inout %w : !hw.inout<i8>
