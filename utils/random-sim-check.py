@@ -17,6 +17,7 @@ that reproduces the failure.
 
 import argparse
 import collections
+import copy
 import concurrent.futures
 import importlib.util
 import json
@@ -294,7 +295,8 @@ class Checker:
         if not build_ok:
             if len(designs) == 1:
                 d = designs[0]
-                self.results[(d.key, sim)] = (False, 'build: ' + (first_error(err + out) or 'exit %d' % rc))
+                self.results[(d.key, sim)] = (False, 'build: ' + source_line(
+                    first_error(err + out) or 'exit %d' % rc))
                 self.keep(d, sim, err + out)
                 return
             half = len(designs) // 2
@@ -369,6 +371,106 @@ class Checker:
         return designs
 
 
+def reduce_export_failure(checker, d, options, signature):
+    """Shrinks a design whose export fails until no operation can go.
+
+    A value is cut by turning it into a new input port of its module; what
+    no output reaches any more is dropped. A step is kept when the export
+    still fails with the same signature."""
+    gen = checker.gen
+    mods = [copy.deepcopy(m) for m in d.modobjs]
+    tmp = tempfile.mkdtemp(prefix='reduce-', dir=checker.work)
+
+    def fails(ms):
+        lines = []
+        gen.print_mlir(ms, lines)
+        path = os.path.join(tmp, 'r.mlir')
+        with open(path, 'w') as f:
+            f.write('\n'.join(lines) + '\n')
+        cmd = [checker.args.orvix_verilog, path, '-o', os.path.join(tmp, 'r.sv')]
+        if options:
+            cmd.append('--lowering-options=' + options)
+        rc, _, err = run(cmd, timeout=checker.args.export_timeout, memory_limit=True)
+        return rc != 0 and normalise(first_error(err) or 'exit code %d' % rc) == signature
+
+    def prune(m):
+        live = {v for _, v, _ in m.outputs}
+        keep = []
+        for op in reversed(m.ops):
+            if any(r in live for r in op.results):
+                keep.append(op)
+                live.update(op.operands)
+        m.ops = list(reversed(keep))
+        m.inputs = [p for p in m.inputs if p[1] in live]
+
+    def cut(m, value):
+        op = next(o for o in m.ops if value in o.results)
+        i = op.results.index(value)
+        m.ops.remove(op)
+        t = op.types[i]
+        m.inputs.append(('cut_' + value, value, t))
+        for j, r in enumerate(op.results):
+            if r != value:
+                m.inputs.append(('cut_' + r, r, op.types[j]))
+        prune(m)
+
+    def drop_modules(mods):
+        # Modules nobody instantiates, but the top, can go.
+        for m in list(mods[:-1]):
+            trial = [x for x in mods if x.name != m.name]
+            if not any(o.kind == 'instance' and o.attrs['module'] == m.name
+                       for x in trial for o in x.ops) and fails(trial):
+                mods = trial
+        return mods
+
+    # The first module that fails with what it instantiates becomes the top.
+    for i in range(len(mods)):
+        if fails(mods[:i + 1]):
+            mods = mods[:i + 1]
+            break
+    # Only the top changes its ports: instances pass operands by position.
+    mods = drop_modules(mods)
+    top = mods[-1]
+    for out in list(top.outputs):
+        if len(top.outputs) > 1:
+            saved = list(top.outputs)
+            top.outputs = [o for o in top.outputs if o != out]
+            if not fails(mods):
+                top.outputs = saved
+    prune(top)
+    progress = True
+    while progress:
+        progress = False
+        top = mods[-1]
+        defined = {r for o in top.ops for r in o.results}
+        candidates = [v for o in top.ops if o.kind != 'instance'
+                      for v in o.operands if v in defined]
+        for value in dict.fromkeys(candidates):
+            trial = copy.deepcopy(mods)
+            cut(trial[-1], value)
+            if fails(trial):
+                mods = trial
+                progress = True
+                break
+    mods = drop_modules(mods)
+    lines = []
+    gen.print_mlir(mods, lines)
+    return '\n'.join(lines) + '\n'
+
+
+def source_line(message):
+    """Adds the text of the line a tool's message points at."""
+    m = re.search(r'(\S+\.sv):(\d+)', message)
+    if not m:
+        return message
+    try:
+        with open(m.group(1)) as f:
+            line = f.read().splitlines()[int(m.group(2)) - 1]
+    except (OSError, IndexError):
+        return message
+    return '%s  [at: %s]' % (message, line.strip()[:120])
+
+
 def first_error(text):
     for line in text.splitlines():
         if 'error' in line.lower():
@@ -402,8 +504,10 @@ def verilator_warnings(text, dut_file):
 
 
 def normalise(reason):
-    """A failure's signature, with names and numbers taken out."""
-    r = re.sub(r"'[^']*'", "'_'", reason)
+    """A failure's signature, with paths, names and numbers taken out."""
+    r = re.sub(r'(\S*/)?[\w.-]+\.(mlir|sv)(:\d+)*:?', 'FILE', reason)
+    r = re.sub(r"'(hw|comb|sv)\.[\w.]+'", lambda m: m.group(0).replace("'", '`'), r)
+    r = re.sub(r"'[^']*'", "'_'", r)
     r = re.sub(r'\d+', 'N', r)
     r = re.sub(r'\bs\w+o\w+_\w*', 'NAME', r)
     return r[:160]
@@ -431,6 +535,8 @@ def main():
                         '(checks the generator and the benches)')
     p.add_argument('--export-timeout', type=float, default=5,
                    help='seconds allowed per design in an export')
+    p.add_argument('--reduce', type=int, default=0, metavar='N',
+                   help='shrink the first design of up to N kinds of export failure')
     p.add_argument('--batch', type=int, default=200, help='benches per Icarus build')
     p.add_argument('--verilator-batch', type=int, default=400)
     p.add_argument('--verilator-jobs', type=int, default=2)
@@ -451,7 +557,7 @@ def main():
     if args.keep_dir is None:
         args.keep_dir = os.path.join(c.work, 'failures')
     seeds = list(range(args.first_seed, args.first_seed + args.seeds))
-    c.check(seeds, sims, optsets)
+    c.designs = c.check(seeds, sims, optsets)
 
     passed = sum(1 for ok, _ in c.results.values() if ok)
     failed = len(c.results) - passed
@@ -480,6 +586,25 @@ def main():
                 for seed, opt, reason in items[1:]:
                     print('         seed %d/%s' % (seed, opt))
         print('failing designs are kept in', args.keep_dir)
+        if args.reduce:
+            done = 0
+            seen = set()
+            for (sig, sim), items in groups.items():
+                if sig in seen:
+                    continue
+                seen.add(sig)
+                seed, opt, reason = items[0]
+                if not reason.startswith('export: ') or reason.startswith('export: not exported') or done >= args.reduce:
+                    continue
+                done += 1
+                d = next(x for x in c.designs if x.seed == seed and x.optset == opt)
+                small = reduce_export_failure(c, d, dict(OPTION_SETS)[opt],
+                                              normalise(reason[len('export: '):]))
+                path = os.path.join(args.keep_dir, 'reduced-seed%d-%s.mlir' % (seed, opt))
+                with open(path, 'w') as f:
+                    f.write(small)
+                print('reduced reproducer of "%s" (%d lines): %s' % (
+                    reason, small.count('\n'), path))
     print('%d passed, %d failed' % (passed, failed))
     sys.exit(1 if failed else 0)
 

@@ -144,6 +144,20 @@ void LegalizeAnonEnums::runOnOperation() {
         constant.setFieldAttr(
             hw::EnumFieldAttr::get(op->getLoc(), field.getField(), newType));
     }
+    // Enum patterns of a case name their fields through the enum type too.
+    if (auto caseOp = dyn_cast<sv::CaseOp>(op)) {
+      SmallVector<Attribute> patterns(caseOp.getCasePatterns().getValue());
+      bool changed = false;
+      for (Attribute &pattern : patterns)
+        if (auto field = dyn_cast<hw::EnumFieldAttr>(pattern))
+          if (Type newType = processType(field.getType().getValue())) {
+            pattern = hw::EnumFieldAttr::get(op->getLoc(), field.getField(),
+                                             newType);
+            changed = true;
+          }
+      if (changed)
+        caseOp.setCasePatternsAttr(ArrayAttr::get(op->getContext(), patterns));
+    }
     if (auto module = dyn_cast<hw::HWModuleLike>(op))
       if (Type newType = processType(module.getHWModuleType()))
         module.setHWModuleType(cast<hw::ModuleType>(newType));

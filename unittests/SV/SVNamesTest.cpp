@@ -61,7 +61,7 @@ TEST(SVNamesTest, IllegalNamesAreRewritten) {
     const char *name, *expected;
   } cases[] = {
       {"a-b.c", "a_b_c"}, {"1st", "_1st"},  {"$x", "_$x"},
-      {"", "_"},          {"sp ace", "sp_ace"}, {"module", "module_0"},
+      {"", "_GEN"},          {"sp ace", "sp_ace"}, {"module", "module_0"},
       {"reg", "reg_0"},
   };
   for (const auto &c : cases) {

@@ -106,6 +106,10 @@ bool sv::isNameValid(llvm::StringRef name, bool strictMode) {
 
 /// Replaces illegal characters by '_' and makes the name start legally.
 static std::string sanitizeName(llvm::StringRef name, bool strictMode) {
+  // Unnamed values (temporaries made while preparing a module) get a
+  // recognisable name rather than a bare underscore.
+  if (name.empty())
+    return "_GEN";
   std::string result;
   result.reserve(name.size() + 1);
   if (name.empty() || !isLegalFirstChar(name.front()))
