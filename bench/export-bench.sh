@@ -14,6 +14,7 @@
 #   BENCH_TIMEOUT=600  seconds allowed per run
 #   BENCH_NO_YOSYS=1   skip the peer
 #   BENCH_DIR=DIR      keep the generated designs and outputs there
+#   BENCH_GEN_ARGS=... more generator options (e.g. --no-aggregates)
 set -uo pipefail
 
 build_dir=${1:?usage: bench/export-bench.sh BUILD_DIR}
@@ -50,7 +51,7 @@ generate() { # name gen-args...
   local name=$1; shift
   local peer=(--rtlil-out "$work/$name.il")
   [ -z "${BENCH_NO_YOSYS:-}" ] || peer=()
-  python3 "$gen" --seed 5 --max-outputs 50 "$@" -o "$work/$name.mlir" "${peer[@]}"
+  python3 "$gen" --seed 5 --max-outputs 50 ${BENCH_GEN_ARGS:-} "$@" -o "$work/$name.mlir" "${peer[@]}"
   ops_of[$name]=$(grep -c '^  %' "$work/$name.mlir")
 }
 

@@ -28,9 +28,11 @@ Semantics the evaluator implements:
 
 Generation stays inside what the installed simulators get right (see
 /work/shared/verilog-tools.md); --tools picks which limits apply:
-  * icarus: no comb.reverse (streaming concatenation is unsupported), and no
+  * icarus: no comb.reverse (streaming concatenation is unsupported), no
     division or modulus on operands wider than 64 bits (wrong results in a
-    continuous assignment).
+    continuous assignment), no structs (named assignment patterns '{f: x}
+    are a syntax error) and no hw.array_slice (a part-select of a packed
+    two-dimensional array trips an internal assertion).
   * verilator: comb.shrs only up to 32 bits (an amount wider than 32 bits
     gives all sign bits), shift amounts that are literal constants stay below
     2^32, and the right side of ==? / !=? is always a constant.
@@ -279,7 +281,9 @@ class Gen:
         if not ({'icarus', 'yosys'} & self.tools):
             kinds.append('reverse')
         if not self.args.no_aggregates:
-            kinds += ['array', 'struct']
+            kinds.append('array')
+            if 'icarus' not in self.tools:
+                kinds.append('struct')
         return kinds
 
     # width choice: mostly narrow, some around 32/64, some very wide
@@ -498,7 +502,7 @@ class Gen:
             else:
                 idx = self.operand(iw)
             results.append(self.new('array_get', [arr, idx], ity(ew)))
-        if n >= 4 and self.rng.random() < 0.4:
+        if n >= 4 and 'icarus' not in self.tools and self.rng.random() < 0.4:
             m = n // 2
             lo = self.rng.randint(0, n - m)
             sl = self.new('array_slice', [arr, self.const(iw, lo)], ('a', m, ity(ew)))

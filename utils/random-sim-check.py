@@ -351,17 +351,21 @@ class Checker:
                 for o, ds in by_opt.items()]
         for f in futs:
             f.result()
+        def simulated_by(d, sim):
+            limit = self.args.icarus_seeds if sim == 'icarus' else self.args.verilator_seeds
+            return limit is None or d.seed < seeds[0] + limit
+
         for d in designs:
             if d.export_error:
                 for sim in sims:
-                    self.results[(d.key, sim)] = (False, 'export: ' + d.export_error)
+                    if simulated_by(d, sim):
+                        self.results[(d.key, sim)] = (False, 'export: ' + d.export_error)
                 if not d.export_error.startswith('not exported'):
                     self.keep(d, 'export', d.export_error)
         good = [d for d in designs if d.sv is not None]
         tasks = []
         for sim in sims:
-            limit = self.args.icarus_seeds if sim == 'icarus' else self.args.verilator_seeds
-            chosen = [d for d in good if limit is None or d.seed < seeds[0] + limit]
+            chosen = [d for d in good if simulated_by(d, sim)]
             batch = self.args.batch if sim == 'icarus' else self.args.verilator_batch
             for i in range(0, len(chosen), batch):
                 tasks.append((sim, chosen[i:i + batch], '%d' % i))

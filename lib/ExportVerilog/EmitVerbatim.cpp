@@ -130,17 +130,13 @@ void EmitterBase::emitTextWithSubstitutions(
     }
     StringRef rest = text.drop_front(close + 2);
 
-    uint64_t number;
-    if (digits.getAsInteger(10, number) || number > UINT32_MAX) {
-      emitError(op, "operand substitution too large");
-      text = rest;
-      searchPos = 0;
-      continue;
-    }
-
     if (open != 0)
       ps << PPExtString(text.take_front(open));
-    if (number < numOperands) {
+    uint64_t number;
+    if (digits.getAsInteger(10, number) || number > UINT32_MAX) {
+      // The text around the placeholder is kept; only the placeholder goes.
+      emitError(op, "operand substitution too large");
+    } else if (number < numOperands) {
       operandEmitter(op->getOperand(number));
     } else if (number - numOperands < symbols.size()) {
       symbolPrinter.print(symbols[number - numOperands], separator);

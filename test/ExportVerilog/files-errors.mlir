@@ -8,15 +8,15 @@
 
 // CHECK-LABEL: module NeedsFragment();
 // CHECK:       FILE "dir{{/|\\}}error.out"
+// CHECK:       // text
 // CHECK:       FILE "one.sv"
 // CHECK:       module Shared();
 // CHECK:       FILE "two.sv"
 // CHECK:       module Shared();
 
 module attributes {orvix.loweringOptions = "locationCommentStyle=none"} {
-  // Type scopes print as statements, which this export does not support yet.
-  // expected-error @+2 {{file name unspecified}}
-  // expected-error @+1 {{emission to Verilog not supported}}
+  // The verbatim text still goes to the file named by its directory.
+  // expected-error @+1 {{file name unspecified}}
   sv.verbatim "// text" {output_file = #hw.output_file<"dir/">}
   // expected-error @+1 {{unknown operation (SharedEmitterState::gatherFiles)}}
   %c = hw.constant 1 : i1

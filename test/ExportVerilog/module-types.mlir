@@ -1,9 +1,13 @@
 // RUN: not orvix-verilog %s --lowering-options=locationCommentStyle=none 2>/dev/null | FileCheck %s
 
-// Every type form in a port list. Type scopes and interfaces print as
-// statements, which are not printed yet (the export reports them), so only
-// the module is checked.
+// Every type form in a port list, after the type scopes they name.
+// Interfaces are not printed yet (the export reports them).
 
+// CHECK-LABEL: `ifndef _TYPESCOPE_T
+// CHECK-NEXT:  `define _TYPESCOPE_T
+// CHECK-NEXT:    typedef logic [7:0] byte;
+// CHECK-NEXT:    typedef enum bit [0:0] {state_t_Idle, state_t_Busy} state_t;
+// CHECK-NEXT:  `endif // _TYPESCOPE_T
 // CHECK-LABEL: module Types
 // CHECK-NEXT:    #(parameter             W = 4,
 // CHECK-NEXT:      parameter /*integer*/ N) (

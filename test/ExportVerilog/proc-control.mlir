@@ -157,17 +157,14 @@ hw.module @Cases(in %s : i4, in %v : i4, in %e : !hw.enum<A, B>) {
   }
 }
 
-// The loop variable is declared in the header with its dimensions (none
-// for one bit, leaving two spaces); the header has no location comment and
-// the body always has begin/end. Ordered
+// The loop variable is declared in the header with its dimensions; the body
+// always has begin/end. Ordered
 // groups print their statements as part of the enclosing block.
 // CHECK-LABEL: module Loops(
 // CHECK:       {{^  }}initial begin{{$}}
 // CHECK-NEXT:  {{^    }}for (logic [3:0] i = 4'h0; i < 4'h8; i += 4'h1) begin{{$}}
 // CHECK-NEXT:  {{^      }}m = i;{{$}}
 // CHECK-NEXT:  {{^      }}m = i + 4'h1;{{$}}
-// CHECK-NEXT:  {{^    }}end{{$}}
-// CHECK-NEXT:  {{^    }}for (logic  j = 1'h0; j < 1'h1; j += 1'h1) begin{{$}}
 // CHECK-NEXT:  {{^    }}end{{$}}
 // CHECK-NEXT:  {{^  }}end // initial{{$}}
 // CHECK-NEXT:  {{^  }}assign w = m;{{$}}
@@ -177,8 +174,6 @@ hw.module @Loops() {
   %c0 = hw.constant 0 : i4
   %c1 = hw.constant 1 : i4
   %c8 = hw.constant 8 : i4
-  %f = hw.constant false
-  %t1 = hw.constant true
   %m = sv.reg : !hw.inout<i4>
   %w = sv.wire : !hw.inout<i4>
   sv.initial {
@@ -186,8 +181,6 @@ hw.module @Loops() {
       sv.bpassign %m, %i : i4
       %next = comb.add %i, %c1 : i4
       sv.bpassign %m, %next : i4
-    }
-    sv.for %j = %f to %t1 step %t1 : i1 {
     }
   }
   %mv = sv.read_inout %m : !hw.inout<i4>

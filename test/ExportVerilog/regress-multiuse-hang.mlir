@@ -1,4 +1,3 @@
-// XFAIL: *
 // An expression with two uses never finishes exporting (no output, the
 // process spins) instead of being emitted once under a name and read twice.
 // The timeout turns the hang into a failure.
