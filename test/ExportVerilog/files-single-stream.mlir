@@ -1,4 +1,5 @@
 // RUN: orvix-verilog %s --lowering-options=locationCommentStyle=none | FileCheck %s
+// RUN: orvix-verilog %s --lowering-options=locationCommentStyle=none -o %t.sv && %check-sv %t.sv
 // RUN: orvix-verilog %s --lowering-options=locationCommentStyle=none --mlir-disable-threading | FileCheck %s
 // RUN: orvix-opt %s --test-apply-lowering-options='options=locationCommentStyle=none' --export-verilog -o %t.mlir | FileCheck %s
 // RUN: FileCheck %s --check-prefix=IR < %t.mlir
