@@ -1,5 +1,7 @@
 //===- HWModules.cpp - Modules, instances and hierarchical paths ----------===//
+#include "HWParseHelpers.h"
 #include "orvix/Dialect/HW/HWOps.h"
+#include "orvix/Dialect/HW/HWPortHelpers.h"
 #include "orvix/Dialect/HW/HWSymCache.h"
 
 #include "mlir/IR/Builders.h"
@@ -13,28 +15,6 @@ using namespace orvix::hw;
 //===----------------------------------------------------------------------===//
 // Port attributes and locations, shared by the module-like operations
 //===----------------------------------------------------------------------===//
-
-static SmallVector<Attribute> getPortAttrList(ArrayAttr attrs) {
-  if (!attrs)
-    return {};
-  return SmallVector<Attribute>(attrs.begin(), attrs.end());
-}
-
-/// Null when no port has attributes, so that modules without port
-/// attributes carry no list at all.
-static ArrayAttr buildPortAttrList(MLIRContext *ctx, ArrayRef<Attribute> attrs,
-                                   size_t numPorts) {
-  auto empty = DictionaryAttr::get(ctx);
-  bool any = false;
-  SmallVector<Attribute> list;
-  for (size_t i = 0; i < numPorts; ++i) {
-    auto dict = i < attrs.size() ? dyn_cast_or_null<DictionaryAttr>(attrs[i])
-                                 : DictionaryAttr();
-    any |= dict && !dict.empty();
-    list.push_back(dict ? dict : empty);
-  }
-  return any ? ArrayAttr::get(ctx, list) : ArrayAttr();
-}
 
 static LogicalResult verifyPortAttrs(Operation *op, ModuleType type,
                                      ArrayAttr attrs) {
@@ -133,17 +113,6 @@ static LogicalResult verifyParameters(Operation *op, ArrayAttr parameters,
 // Module headers
 //===----------------------------------------------------------------------===//
 
-namespace {
-struct ParsedPort {
-  ModulePort::Direction dir;
-  std::string name;
-  Type type;
-  NamedAttrList attrs;
-  std::optional<Location> loc;
-  OpAsmParser::Argument arg;
-};
-} // namespace
-
 static ParseResult parseParameterList(OpAsmParser &parser,
                                       ArrayAttr &parameters) {
   SmallVector<Attribute> params;
@@ -181,46 +150,16 @@ static void printParameterList(OpAsmPrinter &p, ArrayAttr parameters) {
 /// (`in a : i8`) for modules that have no body.
 static ParseResult parsePortList(OpAsmParser &parser, bool withSSANames,
                                  SmallVectorImpl<ParsedPort> &ports) {
-  return parser.parseCommaSeparatedList(
-      OpAsmParser::Delimiter::Paren, [&]() -> ParseResult {
-        ParsedPort port;
-        StringRef dirWord;
-        SMLoc loc = parser.getCurrentLocation();
-        if (parser.parseKeyword(&dirWord))
-          return failure();
-        bool isInOut = dirWord == "inout";
-        if (dirWord == "in" || isInOut)
-          port.dir = ModulePort::Input;
-        else if (dirWord == "out")
-          port.dir = ModulePort::Output;
-        else
-          return parser.emitError(loc, "expected 'in', 'out' or 'inout'");
-        if (port.dir == ModulePort::Input && withSSANames) {
-          std::string explicitName;
-          bool named = succeeded(parser.parseOptionalString(&explicitName));
-          if (parser.parseArgument(port.arg))
-            return failure();
-          port.name = named ? explicitName
-                            : port.arg.ssaName.name.drop_front().str();
-        } else if (parser.parseKeywordOrString(&port.name)) {
-          return failure();
-        }
-        if (parser.parseColon() || parser.parseType(port.type) ||
-            parser.parseOptionalAttrDict(port.attrs) ||
-            parser.parseOptionalLocationSpecifier(port.loc))
-          return failure();
-        // `inout %x : T` stands for an input of type !hw.inout<T>.
-        if (isInOut) {
-          port.type = InOutType::getChecked(
-              [&] { return parser.emitError(loc); }, port.type);
-          if (!port.type)
-            return failure();
-        }
-        port.arg.type = port.type;
-        port.arg.sourceLoc = port.loc;
-        ports.push_back(std::move(port));
-        return success();
-      });
+  return parseModulePorts(parser, ports, [&](ParsedPort &port) -> ParseResult {
+    if (port.dir != ModulePort::Input || !withSSANames)
+      return parser.parseKeywordOrString(&port.name);
+    std::string explicitName;
+    bool named = succeeded(parser.parseOptionalString(&explicitName));
+    if (parser.parseArgument(port.arg))
+      return failure();
+    port.name = named ? explicitName : port.arg.ssaName.name.drop_front().str();
+    return success();
+  });
 }
 
 static void printPort(OpAsmPrinter &p, const PortInfo &port,
@@ -257,23 +196,6 @@ static void printPortList(OpAsmPrinter &p, const ModulePortInfo &ports,
     printPort(p, port, arg);
   });
   p << ')';
-}
-
-static ModuleType buildModuleType(MLIRContext *ctx,
-                                  ArrayRef<ParsedPort> ports) {
-  SmallVector<ModulePort> modulePorts;
-  for (auto &port : ports)
-    modulePorts.push_back(
-        {StringAttr::get(ctx, port.name), port.type, port.dir});
-  return ModuleType::get(ctx, modulePorts);
-}
-
-static ArrayAttr buildParsedPortAttrs(MLIRContext *ctx,
-                                      ArrayRef<ParsedPort> ports) {
-  SmallVector<Attribute> attrs;
-  for (auto &port : ports)
-    attrs.push_back(port.attrs.getDictionary(ctx));
-  return buildPortAttrList(ctx, attrs, ports.size());
 }
 
 /// Locations of the ports selected by `select`, null when none was written.
@@ -330,6 +252,57 @@ static void printModuleHead(OpAsmPrinter &p, StringAttr name,
   p.printSymbolName(name.getValue());
 }
 
+ParseResult
+hw::parseModulePorts(OpAsmParser &parser, SmallVectorImpl<ParsedPort> &ports,
+                     function_ref<ParseResult(ParsedPort &)> parseName) {
+  return parser.parseCommaSeparatedList(
+      OpAsmParser::Delimiter::Paren, [&]() -> ParseResult {
+        ParsedPort port;
+        StringRef dirWord;
+        SMLoc loc = parser.getCurrentLocation();
+        if (parser.parseKeyword(&dirWord))
+          return failure();
+        bool isInOut = dirWord == "inout";
+        if (dirWord == "in" || isInOut)
+          port.dir = ModulePort::Input;
+        else if (dirWord == "out")
+          port.dir = ModulePort::Output;
+        else
+          return parser.emitError(loc, "expected 'in', 'out' or 'inout'");
+        if (parseName(port) || parser.parseColon() ||
+            parser.parseType(port.type) ||
+            parser.parseOptionalAttrDict(port.attrs) ||
+            parser.parseOptionalLocationSpecifier(port.loc))
+          return failure();
+        // `inout %x : T` stands for an input of type !hw.inout<T>.
+        if (isInOut) {
+          port.type = InOutType::getChecked(
+              [&] { return parser.emitError(loc); }, port.type);
+          if (!port.type)
+            return failure();
+        }
+        port.arg.type = port.type;
+        port.arg.sourceLoc = port.loc;
+        ports.push_back(std::move(port));
+        return success();
+      });
+}
+
+/// Stores the parsed parts every module header has: name, visibility,
+/// parameters, the module type and the port attributes.
+template <typename PropertiesTy>
+static void setParsedHeader(PropertiesTy &props, MLIRContext *ctx,
+                            StringAttr name, StringAttr visibility,
+                            ArrayAttr parameters, ArrayRef<ParsedPort> ports) {
+  props.sym_name = name;
+  if (visibility)
+    props.sym_visibility = visibility;
+  props.parameters = parameters;
+  props.module_type = TypeAttr::get(buildModuleType(ctx, ports));
+  if (auto attrs = buildParsedPortAttrs(ctx, ports))
+    props.per_port_attrs = attrs;
+}
+
 //===----------------------------------------------------------------------===//
 // HWModuleOp
 //===----------------------------------------------------------------------===//
@@ -382,15 +355,9 @@ ParseResult HWModuleOp::parse(OpAsmParser &parser, OperationState &result) {
       parsePortList(parser, /*withSSANames=*/true, ports) ||
       parser.parseOptionalAttrDictWithKeyword(result.attributes))
     return failure();
-  auto *ctx = parser.getContext();
   auto &props = result.getOrAddProperties<Properties>();
-  props.sym_name = name;
-  if (visibility)
-    props.sym_visibility = visibility;
-  props.parameters = parameters;
-  props.module_type = TypeAttr::get(buildModuleType(ctx, ports));
-  if (auto attrs = buildParsedPortAttrs(ctx, ports))
-    props.per_port_attrs = attrs;
+  setParsedHeader(props, parser.getContext(), name, visibility, parameters,
+                  ports);
   if (auto locs = buildParsedLocs(parser, ports, [](const ParsedPort &port) {
         return port.dir == ModulePort::Output;
       }))
@@ -559,22 +526,13 @@ MODULE_PORT_ACCESSORS(HWModuleOp, {
   return locs;
 })
 
-/// Port locations of the operations without a body.
-template <typename OpTy>
-static SmallVector<Location> getBodilessPortLocs(OpTy op) {
-  SmallVector<Location> locs;
-  auto stored = op.getPortLocsAttr();
-  for (size_t i = 0, e = op.getNumPorts(); i < e; ++i)
-    if (stored && i < stored.size())
-      locs.push_back(cast<LocationAttr>(stored[i]));
-    else
-      locs.push_back(op.getLoc());
-  return locs;
-}
-
-MODULE_PORT_ACCESSORS(HWModuleExternOp, { return getBodilessPortLocs(*this); })
-MODULE_PORT_ACCESSORS(HWModuleGeneratedOp,
-                      { return getBodilessPortLocs(*this); })
+// Operations without a body store their port locations.
+MODULE_PORT_ACCESSORS(HWModuleExternOp, {
+  return getStoredPortLocs(getPortLocsAttr(), getNumPorts(), getLoc());
+})
+MODULE_PORT_ACCESSORS(HWModuleGeneratedOp, {
+  return getStoredPortLocs(getPortLocsAttr(), getNumPorts(), getLoc());
+})
 
 #undef MODULE_PORT_ACCESSORS
 
@@ -638,15 +596,9 @@ static ParseResult parseBodiless(OpAsmParser &parser, OperationState &result,
       parsePortList(parser, /*withSSANames=*/false, ports) ||
       parser.parseOptionalAttrDictWithKeyword(result.attributes))
     return failure();
-  auto *ctx = parser.getContext();
   auto &props = result.getOrAddProperties<typename OpTy::Properties>();
-  props.sym_name = name;
-  if (visibility)
-    props.sym_visibility = visibility;
-  props.parameters = parameters;
-  props.module_type = TypeAttr::get(buildModuleType(ctx, ports));
-  if (auto attrs = buildParsedPortAttrs(ctx, ports))
-    props.per_port_attrs = attrs;
+  setParsedHeader(props, parser.getContext(), name, visibility, parameters,
+                  ports);
   if (auto locs = buildParsedLocs(parser, ports,
                                   [](const ParsedPort &) { return true; }))
     props.port_locs = locs;
@@ -773,14 +725,8 @@ ParseResult InstanceOp::parse(OpAsmParser &parser, OperationState &result) {
   SMLoc loc = parser.getCurrentLocation();
   if (parser.parseString(&instanceName))
     return failure();
-  if (succeeded(parser.parseOptionalKeyword("sym"))) {
-    StringAttr symName;
-    if (succeeded(parser.parseOptionalSymbolName(symName)))
-      sym = InnerSymAttr::get(symName);
-    else if (parser.parseAttribute(sym))
-      return failure();
-  }
-  if (parser.parseAttribute(module) || parseParameterList(parser, parameters))
+  if (parseOptionalInnerSym(parser, sym) || parser.parseAttribute(module) ||
+      parseParameterList(parser, parameters))
     return failure();
   auto parseNamed = [&](SmallVectorImpl<Attribute> &names,
                         bool withOperand) -> ParseResult {
@@ -829,15 +775,7 @@ ParseResult InstanceOp::parse(OpAsmParser &parser, OperationState &result) {
 void InstanceOp::print(OpAsmPrinter &p) {
   p << ' ';
   p.printString(getInstanceName());
-  if (auto sym = getInnerSymAttr()) {
-    p << " sym ";
-    auto props = sym.getProps();
-    if (props.size() == 1 && props[0].getFieldID() == 0 &&
-        props[0].getSymVisibility().getValue() == "public")
-      p.printSymbolName(props[0].getName().getValue());
-    else
-      p.printAttribute(sym);
-  }
+  printOptionalInnerSym(p, getInnerSymAttr());
   p << ' ';
   p.printAttribute(getModuleNameAttr());
   printParameterList(p, getParameters());
@@ -961,27 +899,22 @@ static FailureOr<Type> resolveParametricType(Type type, ArrayAttr parameters,
     }
     return IntType::get(typed);
   }
-  if (auto array = dyn_cast<ArrayType>(type)) {
+  // Packed and unpacked arrays alike.
+  auto resolveArray = [&](auto array) -> FailureOr<Type> {
+    using ArrayTy = decltype(array);
     auto element = resolveParametricType(array.getElementType(), parameters,
                                          emitError);
     auto size = resolveSize(array.getSizeAttr());
     if (failed(element) || failed(size))
       return failure();
     if (auto cst = dyn_cast<IntegerAttr>(*size))
-      return Type(ArrayType::get(*element, cst.getValue().getZExtValue()));
-    return Type(ArrayType::get(type.getContext(), *element, *size));
-  }
-  if (auto array = dyn_cast<UnpackedArrayType>(type)) {
-    auto element = resolveParametricType(array.getElementType(), parameters,
-                                         emitError);
-    auto size = resolveSize(array.getSizeAttr());
-    if (failed(element) || failed(size))
-      return failure();
-    if (auto cst = dyn_cast<IntegerAttr>(*size))
-      return Type(
-          UnpackedArrayType::get(*element, cst.getValue().getZExtValue()));
-    return Type(UnpackedArrayType::get(type.getContext(), *element, *size));
-  }
+      return Type(ArrayTy::get(*element, cst.getValue().getZExtValue()));
+    return Type(ArrayTy::get(type.getContext(), *element, *size));
+  };
+  if (auto array = dyn_cast<ArrayType>(type))
+    return resolveArray(array);
+  if (auto array = dyn_cast<UnpackedArrayType>(type))
+    return resolveArray(array);
   if (auto inout = dyn_cast<InOutType>(type)) {
     auto element =
         resolveParametricType(inout.getElementType(), parameters, emitError);

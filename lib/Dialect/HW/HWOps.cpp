@@ -5,6 +5,7 @@
 //
 //===----------------------------------------------------------------------===//
 #include "orvix/Dialect/HW/HWOps.h"
+#include "HWParseHelpers.h"
 #include "orvix/Dialect/HW/HWSymCache.h"
 
 #include "mlir/IR/Builders.h"
@@ -275,9 +276,7 @@ OpFoldResult AggregateConstantOp::fold(FoldAdaptor) { return getFieldsAttr(); }
 // WireOp
 //===----------------------------------------------------------------------===//
 
-/// `sym @name` or `sym #hw.innerSym<...>`.
-static ParseResult parseOptionalInnerSym(OpAsmParser &parser,
-                                         InnerSymAttr &sym) {
+ParseResult hw::parseOptionalInnerSym(OpAsmParser &parser, InnerSymAttr &sym) {
   if (failed(parser.parseOptionalKeyword("sym")))
     return success();
   StringAttr name;
@@ -288,7 +287,7 @@ static ParseResult parseOptionalInnerSym(OpAsmParser &parser,
   return parser.parseAttribute(sym);
 }
 
-static void printOptionalInnerSym(OpAsmPrinter &p, InnerSymAttr sym) {
+void hw::printOptionalInnerSym(OpAsmPrinter &p, InnerSymAttr sym) {
   if (!sym)
     return;
   p << " sym ";
@@ -653,13 +652,19 @@ void ArrayGetOp::build(OpBuilder &builder, OperationState &state, Value input,
         input, index);
 }
 
-ParseResult ArrayGetOp::parse(OpAsmParser &parser, OperationState &result) {
-  OpAsmParser::UnresolvedOperand input, index;
+/// `%input[%index] attr-dict : type` for gets, with `, %element` after the
+/// index for injects. A get yields the element, an inject the whole array.
+static ParseResult parseElementAccess(OpAsmParser &parser,
+                                      OperationState &result, bool isInject) {
+  OpAsmParser::UnresolvedOperand input, index, element;
   Type indexType, inputType;
   SMLoc loc = parser.getCurrentLocation();
   if (parser.parseOperand(input) || parser.parseLSquare() ||
-      parseIndex(parser, index, indexType) || parser.parseRSquare() ||
-      parser.parseOptionalAttrDict(result.attributes) || parser.parseColon() ||
+      parseIndex(parser, index, indexType) || parser.parseRSquare())
+    return failure();
+  if (isInject && (parser.parseComma() || parser.parseOperand(element)))
+    return failure();
+  if (parser.parseOptionalAttrDict(result.attributes) || parser.parseColon() ||
       parser.parseType(inputType))
     return failure();
   auto array = type_dyn_cast<ArrayType>(inputType);
@@ -668,17 +673,29 @@ ParseResult ArrayGetOp::parse(OpAsmParser &parser, OperationState &result) {
   if (parser.resolveOperand(input, inputType, result.operands) ||
       resolveIndex(parser, loc, index, indexType, inputType, result))
     return failure();
-  result.addTypes(array.getElementType());
+  if (isInject &&
+      parser.resolveOperand(element, array.getElementType(), result.operands))
+    return failure();
+  result.addTypes(isInject ? inputType : array.getElementType());
   return success();
 }
 
-void ArrayGetOp::print(OpAsmPrinter &p) {
-  p << ' ' << getInput() << '[';
-  printIndex(p, getIndex(), getInput().getType());
+template <typename OpTy>
+static void printElementAccess(OpAsmPrinter &p, OpTy op, Value element = {}) {
+  p << ' ' << op.getInput() << '[';
+  printIndex(p, op.getIndex(), op.getInput().getType());
   p << ']';
-  p.printOptionalAttrDict((*this)->getAttrs());
-  p << " : " << getInput().getType();
+  if (element)
+    p << ", " << element;
+  p.printOptionalAttrDict(op->getAttrs());
+  p << " : " << op.getInput().getType();
 }
+
+ParseResult ArrayGetOp::parse(OpAsmParser &parser, OperationState &result) {
+  return parseElementAccess(parser, result, /*isInject=*/false);
+}
+
+void ArrayGetOp::print(OpAsmPrinter &p) { printElementAccess(p, *this); }
 
 LogicalResult ArrayGetOp::verify() {
   auto array = type_cast<ArrayType>(getInput().getType());
@@ -707,32 +724,11 @@ OpFoldResult ArrayGetOp::fold(FoldAdaptor adaptor) {
 }
 
 ParseResult ArrayInjectOp::parse(OpAsmParser &parser, OperationState &result) {
-  OpAsmParser::UnresolvedOperand input, index, element;
-  Type indexType, inputType;
-  SMLoc loc = parser.getCurrentLocation();
-  if (parser.parseOperand(input) || parser.parseLSquare() ||
-      parseIndex(parser, index, indexType) || parser.parseRSquare() ||
-      parser.parseComma() || parser.parseOperand(element) ||
-      parser.parseOptionalAttrDict(result.attributes) || parser.parseColon() ||
-      parser.parseType(inputType))
-    return failure();
-  auto array = type_dyn_cast<ArrayType>(inputType);
-  if (!array)
-    return parser.emitError(loc, "expected an array type, got ") << inputType;
-  if (parser.resolveOperand(input, inputType, result.operands) ||
-      resolveIndex(parser, loc, index, indexType, inputType, result) ||
-      parser.resolveOperand(element, array.getElementType(), result.operands))
-    return failure();
-  result.addTypes(inputType);
-  return success();
+  return parseElementAccess(parser, result, /*isInject=*/true);
 }
 
 void ArrayInjectOp::print(OpAsmPrinter &p) {
-  p << ' ' << getInput() << '[';
-  printIndex(p, getIndex(), getInput().getType());
-  p << "], " << getElement();
-  p.printOptionalAttrDict((*this)->getAttrs());
-  p << " : " << getInput().getType();
+  printElementAccess(p, *this, getElement());
 }
 
 LogicalResult ArrayInjectOp::verify() {
@@ -843,10 +839,45 @@ static StringAttr getFieldNameAt(Type type, uint32_t index) {
   return aggregate.getElements()[index].name;
 }
 
-static void printFieldName(OpAsmPrinter &p, StringAttr name) {
-  p << '[';
+/// `%input["field"] attr-dict : type` for extracts, with `, %value` after
+/// the field name for injects. An extract yields the field, an inject the
+/// whole aggregate.
+template <typename AggregateTy, typename OpTy>
+static ParseResult parseFieldAccess(OpAsmParser &parser, OperationState &result,
+                                    bool isInject) {
+  OpAsmParser::UnresolvedOperand input, value;
+  std::string field;
+  Type type, fieldType;
+  uint32_t index;
+  SMLoc loc = parser.getCurrentLocation();
+  if (parser.parseOperand(input) || parser.parseLSquare() ||
+      parser.parseString(&field) || parser.parseRSquare())
+    return failure();
+  if (isInject && (parser.parseComma() || parser.parseOperand(value)))
+    return failure();
+  if (parser.parseOptionalAttrDict(result.attributes) || parser.parseColon() ||
+      parser.parseType(type) ||
+      resolveField<AggregateTy>(parser, loc, type, field, index, fieldType) ||
+      parser.resolveOperand(input, type, result.operands))
+    return failure();
+  if (isInject && parser.resolveOperand(value, fieldType, result.operands))
+    return failure();
+  result.getOrAddProperties<typename OpTy::Properties>().fieldIndex =
+      parser.getBuilder().getI32IntegerAttr(index);
+  result.addTypes(isInject ? type : fieldType);
+  return success();
+}
+
+template <typename OpTy>
+static void printFieldAccess(OpAsmPrinter &p, OpTy op, Value newValue = {}) {
+  p << ' ' << op.getInput() << '[';
+  StringAttr name = op.getFieldNameAttr();
   p.printString(name ? name.getValue() : "");
   p << ']';
+  if (newValue)
+    p << ", " << newValue;
+  p.printOptionalAttrDict(op->getAttrs(), {"fieldIndex"});
+  p << " : " << op.getInput().getType();
 }
 
 void StructExtractOp::build(OpBuilder &builder, OperationState &state,
@@ -866,30 +897,11 @@ void StructExtractOp::build(OpBuilder &builder, OperationState &state,
 
 ParseResult StructExtractOp::parse(OpAsmParser &parser,
                                    OperationState &result) {
-  OpAsmParser::UnresolvedOperand input;
-  std::string field;
-  Type type, fieldType;
-  uint32_t index;
-  SMLoc loc = parser.getCurrentLocation();
-  if (parser.parseOperand(input) || parser.parseLSquare() ||
-      parser.parseString(&field) || parser.parseRSquare() ||
-      parser.parseOptionalAttrDict(result.attributes) || parser.parseColon() ||
-      parser.parseType(type) ||
-      resolveField<StructType>(parser, loc, type, field, index, fieldType) ||
-      parser.resolveOperand(input, type, result.operands))
-    return failure();
-  result.getOrAddProperties<Properties>().fieldIndex =
-      parser.getBuilder().getI32IntegerAttr(index);
-  result.addTypes(fieldType);
-  return success();
+  return parseFieldAccess<StructType, StructExtractOp>(parser, result,
+                                                       /*isInject=*/false);
 }
 
-void StructExtractOp::print(OpAsmPrinter &p) {
-  p << ' ' << getInput();
-  printFieldName(p, getFieldNameAttr());
-  p.printOptionalAttrDict((*this)->getAttrs(), {"fieldIndex"});
-  p << " : " << getInput().getType();
-}
+void StructExtractOp::print(OpAsmPrinter &p) { printFieldAccess(p, *this); }
 
 LogicalResult StructExtractOp::verify() {
   return verifyFieldIndex<StructType>(*this, getInput().getType(),
@@ -915,32 +927,12 @@ OpFoldResult StructExtractOp::fold(FoldAdaptor adaptor) {
 
 ParseResult StructInjectOp::parse(OpAsmParser &parser,
                                   OperationState &result) {
-  OpAsmParser::UnresolvedOperand input, value;
-  std::string field;
-  Type type, fieldType;
-  uint32_t index;
-  SMLoc loc = parser.getCurrentLocation();
-  if (parser.parseOperand(input) || parser.parseLSquare() ||
-      parser.parseString(&field) || parser.parseRSquare() ||
-      parser.parseComma() || parser.parseOperand(value) ||
-      parser.parseOptionalAttrDict(result.attributes) || parser.parseColon() ||
-      parser.parseType(type) ||
-      resolveField<StructType>(parser, loc, type, field, index, fieldType) ||
-      parser.resolveOperand(input, type, result.operands) ||
-      parser.resolveOperand(value, fieldType, result.operands))
-    return failure();
-  result.getOrAddProperties<Properties>().fieldIndex =
-      parser.getBuilder().getI32IntegerAttr(index);
-  result.addTypes(type);
-  return success();
+  return parseFieldAccess<StructType, StructInjectOp>(parser, result,
+                                                      /*isInject=*/true);
 }
 
 void StructInjectOp::print(OpAsmPrinter &p) {
-  p << ' ' << getInput();
-  printFieldName(p, getFieldNameAttr());
-  p << ", " << getNewValue();
-  p.printOptionalAttrDict((*this)->getAttrs(), {"fieldIndex"});
-  p << " : " << getInput().getType();
+  printFieldAccess(p, *this, getNewValue());
 }
 
 LogicalResult StructInjectOp::verify() {
@@ -1036,30 +1028,11 @@ StringAttr UnionCreateOp::getFieldNameAttr() {
 
 ParseResult UnionExtractOp::parse(OpAsmParser &parser,
                                   OperationState &result) {
-  OpAsmParser::UnresolvedOperand input;
-  std::string field;
-  Type type, fieldType;
-  uint32_t index;
-  SMLoc loc = parser.getCurrentLocation();
-  if (parser.parseOperand(input) || parser.parseLSquare() ||
-      parser.parseString(&field) || parser.parseRSquare() ||
-      parser.parseOptionalAttrDict(result.attributes) || parser.parseColon() ||
-      parser.parseType(type) ||
-      resolveField<UnionType>(parser, loc, type, field, index, fieldType) ||
-      parser.resolveOperand(input, type, result.operands))
-    return failure();
-  result.getOrAddProperties<Properties>().fieldIndex =
-      parser.getBuilder().getI32IntegerAttr(index);
-  result.addTypes(fieldType);
-  return success();
+  return parseFieldAccess<UnionType, UnionExtractOp>(parser, result,
+                                                     /*isInject=*/false);
 }
 
-void UnionExtractOp::print(OpAsmPrinter &p) {
-  p << ' ' << getInput();
-  printFieldName(p, getFieldNameAttr());
-  p.printOptionalAttrDict((*this)->getAttrs(), {"fieldIndex"});
-  p << " : " << getInput().getType();
-}
+void UnionExtractOp::print(OpAsmPrinter &p) { printFieldAccess(p, *this); }
 
 LogicalResult UnionExtractOp::verify() {
   return verifyFieldIndex<UnionType>(*this, getInput().getType(),

@@ -42,6 +42,20 @@ StringRef hw::stringifyPortDirection(ModulePort::Direction dir) {
 // Free helpers
 //===----------------------------------------------------------------------===//
 
+/// A struct or union with the canonical type of every field; the type itself
+/// when no field changes.
+template <typename AggregateTy>
+static Type getCanonicalAggregate(AggregateTy type) {
+  SmallVector<typename AggregateTy::FieldInfo> fields(type.getElements());
+  bool changed = false;
+  for (auto &field : fields) {
+    Type canon = hw::getCanonicalType(field.type);
+    changed |= canon != field.type;
+    field.type = canon;
+  }
+  return changed ? AggregateTy::get(type.getContext(), fields) : Type(type);
+}
+
 Type hw::getCanonicalType(Type type) {
   if (!type)
     return type;
@@ -64,26 +78,10 @@ Type hw::getCanonicalType(Type type) {
     Type elt = getCanonicalType(inout.getElementType());
     return elt == inout.getElementType() ? type : InOutType::get(elt);
   }
-  if (auto st = dyn_cast<StructType>(type)) {
-    SmallVector<hw::detail::FieldInfo> fields(st.getElements());
-    bool changed = false;
-    for (auto &field : fields) {
-      Type canon = getCanonicalType(field.type);
-      changed |= canon != field.type;
-      field.type = canon;
-    }
-    return changed ? StructType::get(type.getContext(), fields) : type;
-  }
-  if (auto un = dyn_cast<UnionType>(type)) {
-    SmallVector<hw::detail::OffsetFieldInfo> fields(un.getElements());
-    bool changed = false;
-    for (auto &field : fields) {
-      Type canon = getCanonicalType(field.type);
-      changed |= canon != field.type;
-      field.type = canon;
-    }
-    return changed ? UnionType::get(type.getContext(), fields) : type;
-  }
+  if (auto st = dyn_cast<StructType>(type))
+    return getCanonicalAggregate(st);
+  if (auto un = dyn_cast<UnionType>(type))
+    return getCanonicalAggregate(un);
   return type;
 }
 
@@ -422,12 +420,14 @@ parseFields(AsmParser &p, bool withOffsets,
       });
 }
 
+template <typename FieldInfoTy>
 static LogicalResult
 verifyFieldNames(function_ref<InFlightDiagnostic()> emitError,
-                 ArrayRef<StringAttr> names, ArrayRef<Type> types,
-                 StringRef what) {
+                 ArrayRef<FieldInfoTy> fields, StringRef what) {
   llvm::StringSet<> seen;
-  for (auto [name, type] : llvm::zip(names, types)) {
+  for (const FieldInfoTy &field : fields) {
+    StringAttr name = field.name;
+    Type type = field.type;
     if (!name || name.getValue().empty())
       return emitError() << what << " field names must not be empty";
     if (!seen.insert(name.getValue()).second)
@@ -437,6 +437,15 @@ verifyFieldNames(function_ref<InFlightDiagnostic()> emitError,
       return failure();
   }
   return success();
+}
+
+template <typename FieldInfoTy>
+static std::optional<uint32_t> findFieldIndex(ArrayRef<FieldInfoTy> fields,
+                                              StringRef name) {
+  for (auto [index, field] : llvm::enumerate(fields))
+    if (field.name.getValue() == name)
+      return index;
+  return std::nullopt;
 }
 
 Type StructType::parse(AsmParser &p) {
@@ -462,27 +471,16 @@ void StructType::print(AsmPrinter &p) const {
 
 LogicalResult StructType::verify(function_ref<InFlightDiagnostic()> emitError,
                                  ArrayRef<FieldInfo> elements) {
-  SmallVector<StringAttr> names;
-  SmallVector<Type> types;
-  for (auto &f : elements) {
-    names.push_back(f.name);
-    types.push_back(f.type);
-  }
-  return verifyFieldNames(emitError, names, types, "!hw.struct");
+  return verifyFieldNames(emitError, elements, "!hw.struct");
 }
 
 Type StructType::getFieldType(StringRef name) const {
-  for (auto &field : getElements())
-    if (field.name.getValue() == name)
-      return field.type;
-  return {};
+  auto index = getFieldIndex(name);
+  return index ? getElements()[*index].type : Type();
 }
 
 std::optional<uint32_t> StructType::getFieldIndex(StringRef name) const {
-  for (auto [index, field] : llvm::enumerate(getElements()))
-    if (field.name.getValue() == name)
-      return index;
-  return std::nullopt;
+  return findFieldIndex(getElements(), name);
 }
 
 std::optional<uint32_t> StructType::getFieldIndex(StringAttr name) const {
@@ -516,20 +514,11 @@ void UnionType::print(AsmPrinter &p) const {
 
 LogicalResult UnionType::verify(function_ref<InFlightDiagnostic()> emitError,
                                 ArrayRef<FieldInfo> elements) {
-  SmallVector<StringAttr> names;
-  SmallVector<Type> types;
-  for (auto &f : elements) {
-    names.push_back(f.name);
-    types.push_back(f.type);
-  }
-  return verifyFieldNames(emitError, names, types, "!hw.union");
+  return verifyFieldNames(emitError, elements, "!hw.union");
 }
 
 std::optional<uint32_t> UnionType::getFieldIndex(StringRef name) const {
-  for (auto [index, field] : llvm::enumerate(getElements()))
-    if (field.name.getValue() == name)
-      return index;
-  return std::nullopt;
+  return findFieldIndex(getElements(), name);
 }
 
 std::optional<uint32_t> UnionType::getFieldIndex(StringAttr name) const {
@@ -537,10 +526,8 @@ std::optional<uint32_t> UnionType::getFieldIndex(StringAttr name) const {
 }
 
 Type UnionType::getFieldType(StringRef name) const {
-  for (auto &field : getElements())
-    if (field.name.getValue() == name)
-      return field.type;
-  return {};
+  auto index = getFieldIndex(name);
+  return index ? getElements()[*index].type : Type();
 }
 
 //===----------------------------------------------------------------------===//
@@ -724,6 +711,59 @@ static bool isInputDir(ModulePort::Direction dir) {
   return dir != ModulePort::Output;
 }
 
+enum class PortKind { Input, Output, Any };
+
+static bool isPortOfKind(const ModulePort &port, PortKind kind) {
+  switch (kind) {
+  case PortKind::Input:
+    return isInputDir(port.dir);
+  case PortKind::Output:
+    return !isInputDir(port.dir);
+  case PortKind::Any:
+    return true;
+  }
+  return true;
+}
+
+static SmallVector<Type> getPortTypesOfKind(ArrayRef<ModulePort> ports,
+                                            PortKind kind) {
+  SmallVector<Type> types;
+  for (auto &port : ports)
+    if (isPortOfKind(port, kind))
+      types.push_back(port.type);
+  return types;
+}
+
+static SmallVector<Attribute> getPortNamesOfKind(ArrayRef<ModulePort> ports,
+                                                 PortKind kind) {
+  SmallVector<Attribute> names;
+  for (auto &port : ports)
+    if (isPortOfKind(port, kind))
+      names.push_back(port.name);
+  return names;
+}
+
+/// The port index of the `id`-th port of `kind`.
+static size_t getPortIdOfKind(ArrayRef<ModulePort> ports, PortKind kind,
+                              size_t id) {
+  for (auto [portId, port] : llvm::enumerate(ports))
+    if (isPortOfKind(port, kind) && id-- == 0)
+      return portId;
+  assert(false && "port index out of range");
+  return ports.size();
+}
+
+/// How many ports of `kind` come before `portId`, or -1 when that port is
+/// not of `kind`.
+static ssize_t getIdOfKind(ArrayRef<ModulePort> ports, PortKind kind,
+                           size_t portId) {
+  if (portId >= ports.size() || !isPortOfKind(ports[portId], kind))
+    return -1;
+  return llvm::count_if(ports.take_front(portId), [&](const ModulePort &port) {
+    return isPortOfKind(port, kind);
+  });
+}
+
 size_t ModuleType::getNumInputs() const {
   return llvm::count_if(getPorts(), [](const ModulePort &port) {
     return isInputDir(port.dir);
@@ -745,38 +785,19 @@ ModulePort::Direction ModuleType::getPortDirection(size_t portId) const {
   return getPorts()[portId].dir;
 }
 SmallVector<Type> ModuleType::getInputTypes() const {
-  SmallVector<Type> types;
-  for (auto &port : getPorts())
-    if (isInputDir(port.dir))
-      types.push_back(port.type);
-  return types;
+  return getPortTypesOfKind(getPorts(), PortKind::Input);
 }
 SmallVector<Type> ModuleType::getOutputTypes() const {
-  SmallVector<Type> types;
-  for (auto &port : getPorts())
-    if (!isInputDir(port.dir))
-      types.push_back(port.type);
-  return types;
+  return getPortTypesOfKind(getPorts(), PortKind::Output);
 }
 SmallVector<Type> ModuleType::getPortTypes() const {
-  SmallVector<Type> types;
-  for (auto &port : getPorts())
-    types.push_back(port.type);
-  return types;
+  return getPortTypesOfKind(getPorts(), PortKind::Any);
 }
 SmallVector<Attribute> ModuleType::getInputNames() const {
-  SmallVector<Attribute> names;
-  for (auto &port : getPorts())
-    if (isInputDir(port.dir))
-      names.push_back(port.name);
-  return names;
+  return getPortNamesOfKind(getPorts(), PortKind::Input);
 }
 SmallVector<Attribute> ModuleType::getOutputNames() const {
-  SmallVector<Attribute> names;
-  for (auto &port : getPorts())
-    if (!isInputDir(port.dir))
-      names.push_back(port.name);
-  return names;
+  return getPortNamesOfKind(getPorts(), PortKind::Output);
 }
 Type ModuleType::getInputType(size_t inputId) const {
   return getPortType(getPortIdForInputId(inputId));
@@ -797,34 +818,16 @@ StringRef ModuleType::getOutputName(size_t outputId) const {
   return getOutputNameAttr(outputId).getValue();
 }
 size_t ModuleType::getPortIdForInputId(size_t inputId) const {
-  for (auto [portId, port] : llvm::enumerate(getPorts()))
-    if (isInputDir(port.dir) && inputId-- == 0)
-      return portId;
-  assert(false && "input index out of range");
-  return getNumPorts();
+  return getPortIdOfKind(getPorts(), PortKind::Input, inputId);
 }
 size_t ModuleType::getPortIdForOutputId(size_t outputId) const {
-  for (auto [portId, port] : llvm::enumerate(getPorts()))
-    if (!isInputDir(port.dir) && outputId-- == 0)
-      return portId;
-  assert(false && "output index out of range");
-  return getNumPorts();
+  return getPortIdOfKind(getPorts(), PortKind::Output, outputId);
 }
 ssize_t ModuleType::getInputIdForPortId(size_t portId) const {
-  if (portId >= getNumPorts() || !isInputDir(getPorts()[portId].dir))
-    return -1;
-  ssize_t id = 0;
-  for (size_t i = 0; i < portId; ++i)
-    id += isInputDir(getPorts()[i].dir);
-  return id;
+  return getIdOfKind(getPorts(), PortKind::Input, portId);
 }
 ssize_t ModuleType::getOutputIdForPortId(size_t portId) const {
-  if (portId >= getNumPorts() || isInputDir(getPorts()[portId].dir))
-    return -1;
-  ssize_t id = 0;
-  for (size_t i = 0; i < portId; ++i)
-    id += !isInputDir(getPorts()[i].dir);
-  return id;
+  return getIdOfKind(getPorts(), PortKind::Output, portId);
 }
 FunctionType ModuleType::getFuncType() const {
   return FunctionType::get(getContext(), getInputTypes(), getOutputTypes());

@@ -8,7 +8,8 @@ using namespace mlir;
 using namespace orvix::ltl;
 
 /// A property if any of `types` is one, else a sequence: combining a
-/// property with anything leaves the sequence world for good.
+/// property with anything leaves the sequence world for good. Also used by
+/// the inferReturnTypes of the variadic ops, defined with them in LTLOps.td.
 static Type inferTemporalType(MLIRContext *context, TypeRange types) {
   if (llvm::any_of(types, [](Type t) { return isa<PropertyType>(t); }))
     return PropertyType::get(context);
@@ -24,24 +25,6 @@ static LogicalResult verifyHasInputs(Operation *op) {
 //===----------------------------------------------------------------------===//
 // AndOp, OrOp, IntersectOp, ConcatOp
 //===----------------------------------------------------------------------===//
-
-LogicalResult AndOp::inferReturnTypes(MLIRContext *context,
-                                      std::optional<Location>,
-                                      ValueRange operands, DictionaryAttr,
-                                      OpaqueProperties, RegionRange,
-                                      SmallVectorImpl<Type> &results) {
-  results.push_back(inferTemporalType(context, operands.getTypes()));
-  return success();
-}
-
-LogicalResult OrOp::inferReturnTypes(MLIRContext *context,
-                                     std::optional<Location>,
-                                     ValueRange operands, DictionaryAttr,
-                                     OpaqueProperties, RegionRange,
-                                     SmallVectorImpl<Type> &results) {
-  results.push_back(inferTemporalType(context, operands.getTypes()));
-  return success();
-}
 
 LogicalResult AndOp::verify() { return verifyHasInputs(*this); }
 LogicalResult OrOp::verify() { return verifyHasInputs(*this); }

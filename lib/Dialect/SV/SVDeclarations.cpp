@@ -25,12 +25,20 @@ static Type getDeclType(Type type) {
   return hw::type_isa<hw::InOutType>(type) ? type : hw::InOutType::get(type);
 }
 
-void WireOp::build(OpBuilder &builder, OperationState &state, Type type,
-                   StringAttr name, hw::InnerSymAttr innerSym) {
-  auto &props = state.getOrAddProperties<Properties>();
+/// Wires, registers and logic variables store a name and an inner symbol
+/// and yield the inout of the declared type.
+template <typename OpTy>
+static void buildDeclaration(OperationState &state, Type type, StringAttr name,
+                             hw::InnerSymAttr innerSym) {
+  auto &props = state.getOrAddProperties<typename OpTy::Properties>();
   props.name = name;
   props.inner_sym = innerSym;
   state.addTypes(getDeclType(type));
+}
+
+void WireOp::build(OpBuilder &builder, OperationState &state, Type type,
+                   StringAttr name, hw::InnerSymAttr innerSym) {
+  buildDeclaration<WireOp>(state, type, name, innerSym);
 }
 
 void WireOp::build(OpBuilder &builder, OperationState &state, Type type,
@@ -44,12 +52,9 @@ void WireOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
 
 void RegOp::build(OpBuilder &builder, OperationState &state, Type type,
                   StringAttr name, hw::InnerSymAttr innerSym, Value init) {
-  auto &props = state.getOrAddProperties<Properties>();
-  props.name = name;
-  props.inner_sym = innerSym;
   if (init)
     state.addOperands(init);
-  state.addTypes(getDeclType(type));
+  buildDeclaration<RegOp>(state, type, name, innerSym);
 }
 
 void RegOp::build(OpBuilder &builder, OperationState &state, Type type,
@@ -74,10 +79,7 @@ LogicalResult RegOp::verify() {
 
 void LogicOp::build(OpBuilder &builder, OperationState &state, Type type,
                     StringAttr name, hw::InnerSymAttr innerSym) {
-  auto &props = state.getOrAddProperties<Properties>();
-  props.name = name;
-  props.inner_sym = innerSym;
-  state.addTypes(getDeclType(type));
+  buildDeclaration<LogicOp>(state, type, name, innerSym);
 }
 
 void LogicOp::build(OpBuilder &builder, OperationState &state, Type type,

@@ -1,6 +1,7 @@
 //===- SVFunctions.cpp - Functions, DPI imports and verbatim modules ------===//
 #include "SVParseHelpers.h"
 #include "SVSymbolUses.h"
+#include "orvix/Dialect/HW/HWPortHelpers.h"
 #include "orvix/Dialect/HW/HWSymCache.h"
 #include "orvix/Dialect/SV/SVOps.h"
 
@@ -15,58 +16,26 @@ using namespace orvix::sv;
 // Port lists: (in %a : i8 {attrs}, inout %b : i1, out c : i8)
 //===----------------------------------------------------------------------===//
 
-namespace {
-struct ParsedPort {
-  std::string name;
-  Type type;
-  hw::ModulePort::Direction dir = hw::ModulePort::Input;
-  NamedAttrList attrs;
-  std::optional<Location> loc;
-  OpAsmParser::Argument arg;
-};
-} // namespace
+using hw::ParsedPort;
 
 static ParseResult parsePorts(OpAsmParser &parser, bool withSSANames,
                               SmallVectorImpl<ParsedPort> &ports) {
-  return parser.parseCommaSeparatedList(
-      OpAsmParser::Delimiter::Paren, [&]() -> ParseResult {
-        ParsedPort port;
-        StringRef dirWord;
-        SMLoc loc = parser.getCurrentLocation();
-        if (parser.parseKeyword(&dirWord))
-          return failure();
-        bool isInOut = dirWord == "inout";
-        if (dirWord == "out")
-          port.dir = hw::ModulePort::Output;
-        else if (dirWord != "in" && !isInOut)
-          return parser.emitError(loc, "expected 'in', 'out' or 'inout'");
+  // An input's SSA name, when given, comes first and names the port unless
+  // a string follows it.
+  return hw::parseModulePorts(
+      parser, ports, [&](ParsedPort &port) -> ParseResult {
         OptionalParseResult hasArg =
             port.dir == hw::ModulePort::Input && withSSANames
                 ? parser.parseOptionalArgument(port.arg)
                 : OptionalParseResult(std::nullopt);
-        if (hasArg.has_value()) {
-          if (failed(*hasArg))
-            return failure();
-          port.name = port.arg.ssaName.name.drop_front().str();
-          std::string explicitName;
-          if (succeeded(parser.parseOptionalString(&explicitName)))
-            port.name = explicitName;
-        } else if (parser.parseKeywordOrString(&port.name)) {
+        if (!hasArg.has_value())
+          return parser.parseKeywordOrString(&port.name);
+        if (failed(*hasArg))
           return failure();
-        }
-        if (parser.parseColon() || parser.parseType(port.type) ||
-            parser.parseOptionalAttrDict(port.attrs) ||
-            parser.parseOptionalLocationSpecifier(port.loc))
-          return failure();
-        if (isInOut) {
-          port.type = hw::InOutType::getChecked(
-              [&] { return parser.emitError(loc); }, port.type);
-          if (!port.type)
-            return failure();
-        }
-        port.arg.type = port.type;
-        port.arg.sourceLoc = port.loc;
-        ports.push_back(std::move(port));
+        port.name = port.arg.ssaName.name.drop_front().str();
+        std::string explicitName;
+        if (succeeded(parser.parseOptionalString(&explicitName)))
+          port.name = explicitName;
         return success();
       });
 }
@@ -105,55 +74,6 @@ static void printPorts(OpAsmPrinter &p, const hw::ModulePortInfo &ports,
   p << ')';
 }
 
-static hw::ModuleType buildModuleType(MLIRContext *context,
-                                      ArrayRef<ParsedPort> ports) {
-  SmallVector<hw::ModulePort> modulePorts;
-  for (auto &port : ports)
-    modulePorts.push_back(
-        {StringAttr::get(context, port.name), port.type, port.dir});
-  return hw::ModuleType::get(context, modulePorts);
-}
-
-/// One dictionary per port, or null when no port has attributes.
-static ArrayAttr buildPortAttrList(MLIRContext *context,
-                                   ArrayRef<Attribute> attrs,
-                                   size_t numPorts) {
-  auto empty = DictionaryAttr::get(context);
-  bool any = false;
-  SmallVector<Attribute> list;
-  for (size_t i = 0; i < numPorts; ++i) {
-    auto dict = i < attrs.size() ? dyn_cast_or_null<DictionaryAttr>(attrs[i])
-                                 : DictionaryAttr();
-    any |= dict && !dict.empty();
-    list.push_back(dict ? dict : empty);
-  }
-  return any ? ArrayAttr::get(context, list) : ArrayAttr();
-}
-
-static ArrayAttr buildParsedPortAttrs(MLIRContext *context,
-                                      ArrayRef<ParsedPort> ports) {
-  SmallVector<Attribute> attrs;
-  for (auto &port : ports)
-    attrs.push_back(port.attrs.getDictionary(context));
-  return buildPortAttrList(context, attrs, ports.size());
-}
-
-static SmallVector<Attribute> toList(ArrayAttr attrs) {
-  if (!attrs)
-    return {};
-  return SmallVector<Attribute>(attrs.begin(), attrs.end());
-}
-
-static SmallVector<Location> collectPortLocs(Operation *op, ArrayAttr locs,
-                                         size_t numPorts) {
-  SmallVector<Location> result;
-  for (size_t i = 0; i < numPorts; ++i)
-    result.push_back(locs && i < locs.size()
-                         ? Location(cast<LocationAttr>(locs[i]))
-                         : op->getLoc());
-  return result;
-}
-
 static LogicalResult verifyPortAttrs(Operation *op, hw::ModuleType type,
                                      ArrayAttr attrs) {
   if (attrs && attrs.size() != type.getNumPorts())
@@ -179,7 +99,7 @@ void FuncOp::build(OpBuilder &builder, OperationState &state, StringAttr name,
     attrs.push_back(port.attrs);
   }
   props.module_type = TypeAttr::get(hw::ModuleType::get(context, modulePorts));
-  props.per_port_attrs = buildPortAttrList(context, attrs, ports.size());
+  props.per_port_attrs = hw::buildPortAttrList(context, attrs, ports.size());
   Region *body = state.addRegion();
   if (!withBody)
     return;
@@ -204,8 +124,8 @@ ParseResult FuncOp::parse(OpAsmParser &parser, OperationState &result) {
       parser.parseOptionalAttrDictWithKeyword(result.attributes))
     return failure();
   props.sym_name = name;
-  props.module_type = TypeAttr::get(buildModuleType(context, ports));
-  props.per_port_attrs = buildParsedPortAttrs(context, ports);
+  props.module_type = TypeAttr::get(hw::buildModuleType(context, ports));
+  props.per_port_attrs = hw::buildParsedPortAttrs(context, ports);
   SmallVector<Attribute> locs;
   bool anyLoc = false;
   for (auto &port : ports) {
@@ -259,17 +179,17 @@ hw::ModuleType FuncOp::getHWModuleType() {
 }
 void FuncOp::setHWModuleType(hw::ModuleType type) { setModuleType(type); }
 SmallVector<Attribute> FuncOp::getAllPortAttrs() {
-  return toList(getPerPortAttrsAttr());
+  return hw::getPortAttrList(getPerPortAttrsAttr());
 }
 void FuncOp::setAllPortAttrs(ArrayRef<Attribute> attrs) {
-  if (auto list = buildPortAttrList(getContext(), attrs, getNumPorts()))
+  if (auto list = hw::buildPortAttrList(getContext(), attrs, getNumPorts()))
     setPerPortAttrsAttr(list);
   else
     removePerPortAttrsAttr();
 }
 void FuncOp::removeAllPortAttrs() { removePerPortAttrsAttr(); }
 SmallVector<Location> FuncOp::getAllPortLocs() {
-  return collectPortLocs(*this, getPortLocsAttr(), getNumPorts());
+  return hw::getStoredPortLocs(getPortLocsAttr(), getNumPorts(), getLoc());
 }
 hw::ModulePortInfo FuncOp::getPortList() {
   return hw::buildPortList(getHWModuleType(), getAllPortAttrs(),
@@ -459,8 +379,8 @@ ParseResult SVVerbatimModuleOp::parse(OpAsmParser &parser,
       parsePorts(parser, /*withSSANames=*/false, ports))
     return failure();
   props.sym_name = name;
-  props.module_type = TypeAttr::get(buildModuleType(context, ports));
-  props.per_port_attrs = buildParsedPortAttrs(context, ports);
+  props.module_type = TypeAttr::get(hw::buildModuleType(context, ports));
+  props.per_port_attrs = hw::buildParsedPortAttrs(context, ports);
   props.parameters = parser.getBuilder().getArrayAttr({});
   if (succeeded(parser.parseOptionalKeyword("source"))) {
     FlatSymbolRefAttr source;
@@ -493,17 +413,17 @@ void SVVerbatimModuleOp::setHWModuleType(hw::ModuleType type) {
   setModuleType(type);
 }
 SmallVector<Attribute> SVVerbatimModuleOp::getAllPortAttrs() {
-  return toList(getPerPortAttrsAttr());
+  return hw::getPortAttrList(getPerPortAttrsAttr());
 }
 void SVVerbatimModuleOp::setAllPortAttrs(ArrayRef<Attribute> attrs) {
-  if (auto list = buildPortAttrList(getContext(), attrs, getNumPorts()))
+  if (auto list = hw::buildPortAttrList(getContext(), attrs, getNumPorts()))
     setPerPortAttrsAttr(list);
   else
     removePerPortAttrsAttr();
 }
 void SVVerbatimModuleOp::removeAllPortAttrs() { removePerPortAttrsAttr(); }
 SmallVector<Location> SVVerbatimModuleOp::getAllPortLocs() {
-  return collectPortLocs(*this, getPortLocsAttr(), getNumPorts());
+  return hw::getStoredPortLocs(getPortLocsAttr(), getNumPorts(), getLoc());
 }
 hw::ModulePortInfo SVVerbatimModuleOp::getPortList() {
   return hw::buildPortList(getHWModuleType(), getAllPortAttrs(),

@@ -27,6 +27,17 @@ class VariadicLTLOp<string mnemonic> : LTLInferredOp<mnemonic> {
   let arguments = (ins Variadic<LTLAnyPropertyType>:$inputs);
   let assemblyFormat = "$inputs attr-dict `:` type($inputs)";
   let hasVerifier = 1;
+  // Every input decides the result type alike.
+  let extraClassDefinition = [{
+    ::llvm::LogicalResult $cppClass::inferReturnTypes(
+        ::mlir::MLIRContext *context, ::std::optional<::mlir::Location>,
+        ::mlir::ValueRange operands, ::mlir::DictionaryAttr,
+        ::mlir::OpaqueProperties, ::mlir::RegionRange,
+        ::llvm::SmallVectorImpl<::mlir::Type> &results) {
+      results.push_back(inferTemporalType(context, operands.getTypes()));
+      return ::mlir::success();
+    }
+  }];
 }
 
 def AndOp : VariadicLTLOp<"and"> {
