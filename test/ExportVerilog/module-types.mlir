@@ -1,13 +1,16 @@
-// RUN: not orvix-verilog %s --lowering-options=locationCommentStyle=none 2>/dev/null | FileCheck %s
+// RUN: orvix-verilog %s --lowering-options=locationCommentStyle=none | FileCheck %s
 
 // Every type form in a port list, after the type scopes they name.
-// Interfaces are not printed yet (the export reports them).
 
 // CHECK-LABEL: `ifndef _TYPESCOPE_T
 // CHECK-NEXT:  `define _TYPESCOPE_T
-// CHECK-NEXT:    typedef logic [7:0] byte;
+// CHECK-NEXT:    typedef logic [7:0] u8;
 // CHECK-NEXT:    typedef enum bit [0:0] {state_t_Idle, state_t_Busy} state_t;
 // CHECK-NEXT:  `endif // _TYPESCOPE_T
+// CHECK-NEXT:  interface Bus;
+// CHECK-NEXT:    logic [7:0] data;
+// CHECK-NEXT:    modport sink(input data);
+// CHECK-NEXT:  endinterface
 // CHECK-LABEL: module Types
 // CHECK-NEXT:    #(parameter             W = 4,
 // CHECK-NEXT:      parameter /*integer*/ N) (
@@ -21,7 +24,7 @@
 // CHECK-NEXT: // input /*Zero Width*/{{ +}}zs,
 // CHECK-NEXT:    input union packed {logic [7:0] x; struct packed {logic [3:0] y; logic [3:0] __post_padding_y;} y; struct packed {logic [2:0] __pre_padding_w; logic [1:0] w; logic [2:0] __post_padding_w;} w;} un,
 // CHECK-NEXT:    input enum0{{ +}}en,
-// CHECK-NEXT:    input byte{{ +}}al,
+// CHECK-NEXT:    input u8{{ +}}al,
 // CHECK-NEXT:    input state_t{{ +}}alen,
 // CHECK-NEXT:    input [W - 1:0]{{ +}}pw,
 // CHECK-NEXT:    input [N - 1:0][7:0]{{ +}}parr,
@@ -33,7 +36,7 @@
 // CHECK-NEXT:  endmodule
 
 hw.type_scope @T {
-  hw.typedecl @byte : i8
+  hw.typedecl @u8 : i8
   hw.typedecl @state, "state_t" : !hw.enum<Idle, Busy>
 }
 sv.interface @Bus {
@@ -46,7 +49,7 @@ hw.module @Types<W: i32 = 4, N: i32>(
     in %u : !hw.uarray<3xi8>, in %uu : !hw.uarray<2x!hw.uarray<3xi4>>,
     in %s : !hw.struct<a: i8, b: i1, z: i0>, in %zs : !hw.struct<z: i0>,
     in %un : !hw.union<x: i8, y: i4, w: i2 offset 3>,
-    in %en : !hw.enum<A, B, C>, in %al : !hw.typealias<@T::@byte, i8>,
+    in %en : !hw.enum<A, B, C>, in %al : !hw.typealias<@T::@u8, i8>,
     in %alen : !hw.typealias<@T::@state, !hw.enum<Idle, Busy>>,
     in %pw : !hw.int<#hw.param.decl.ref<"W"> : i32>,
     in %parr : !hw.array<#hw.param.decl.ref<"N"> : i32 x i8>,
