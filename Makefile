@@ -35,7 +35,8 @@ run: build
 	@$(BUILD_DIR)/bin/orvix-verilog $(EXAMPLE)
 
 test: build
-	ninja -C $(BUILD_DIR) -j $(JOBS) check-orvix
+	ninja -C $(BUILD_DIR) -j $(JOBS) orvix-test-depends
+	@bash utils/run-tests.sh $(BUILD_DIR)
 
 check: test
 
