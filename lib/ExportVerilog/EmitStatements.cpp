@@ -263,6 +263,11 @@ bool StmtEmitter::dispatchSVStatement(Operation *op) {
     emitUnsupported(op);
     return true;
   };
+  // Assertions, simulation tasks and file output (EmitVerification.cpp).
+  auto verification = [&](Operation *op) {
+    emitVerificationStatement(op);
+    return true;
+  };
   // Runs a visitor and reports the operation as handled.
   auto visit = [&](auto visitor) {
     return [this, visitor](auto op) {
@@ -317,42 +322,51 @@ bool StmtEmitter::dispatchSVStatement(Operation *op) {
         return true;
       })
       // Simulation tasks and file output.
-      .Case<sv::WriteOp, sv::FWriteOp, sv::FFlushOp, sv::FCloseOp>(unsupported)
+      .Case<sv::WriteOp, sv::FWriteOp, sv::FFlushOp, sv::FCloseOp>(
+          verification)
       .Case<sv::SystemFunctionOp>(unsupported)
       // Verbatim text and macro references.
       .Case<sv::VerbatimOp>(visit(&StmtEmitter::visitVerbatim))
       .Case<sv::MacroRefOp>(visit(&StmtEmitter::visitMacroRef))
       // Function calls and returns.
-      .Case<sv::FuncCallOp, sv::FuncCallProceduralOp, sv::ReturnOp>(
-          unsupported)
+      .Case<sv::FuncCallOp>(visit(&StmtEmitter::visitFuncCall))
+      .Case<sv::FuncCallProceduralOp>(
+          visit(&StmtEmitter::visitFuncCallProcedural))
+      .Case<sv::ReturnOp>(visit(&StmtEmitter::visitReturn))
       .Case<sv::IncludeOp>(visit(&StmtEmitter::visitInclude))
       .Case<sv::MacroErrorOp>(visit(&StmtEmitter::visitMacroError))
       // Interfaces.
-      .Case<sv::InterfaceOp>(unsupported)
+      .Case<sv::InterfaceOp>(visit(&StmtEmitter::visitInterface))
       .Case<sv::SVVerbatimSourceOp>(visit(&StmtEmitter::visitVerbatimSource))
-      .Case<sv::InterfaceSignalOp>(unsupported)
-      .Case<sv::InterfaceModportOp>(unsupported)
+      .Case<sv::InterfaceSignalOp>(visit(&StmtEmitter::visitInterfaceSignal))
+      .Case<sv::InterfaceModportOp>(
+          visit(&StmtEmitter::visitInterfaceModport))
       .Case<sv::InterfaceInstanceOp>(
           visit(&StmtEmitter::visitInterfaceInstance))
       .Case<sv::GetModportOp>(unsupported)
-      .Case<sv::AssignInterfaceSignalOp>(unsupported)
+      .Case<sv::AssignInterfaceSignalOp>(
+          visit(&StmtEmitter::visitAssignInterfaceSignal))
       .Case<sv::ReadInterfaceSignalOp, sv::MacroDeclOp>(unsupported)
       .Case<sv::MacroDefOp>(visit(&StmtEmitter::visitMacroDef))
       // Functions are printed by the module emitter, never as statements.
       .Case<sv::FuncOp>(unsupported)
-      .Case<sv::FuncDPIImportOp>(unsupported)
+      .Case<sv::FuncDPIImportOp>(visit(&StmtEmitter::visitFuncDPIImport))
       // Verification statements.
       .Case<sv::AssertOp, sv::AssumeOp, sv::CoverOp, sv::AssertConcurrentOp,
             sv::AssumeConcurrentOp, sv::CoverConcurrentOp, sv::AssertPropertyOp,
-            sv::AssumePropertyOp, sv::CoverPropertyOp>(unsupported)
-      .Case<sv::BindOp>(unsupported)
+            sv::AssumePropertyOp, sv::CoverPropertyOp>(verification)
+      .Case<sv::BindOp>([&](auto op) {
+        emitter.emitBind(op);
+        return true;
+      })
       .Case<sv::StopOp, sv::FinishOp, sv::ExitOp, sv::FatalProceduralOp,
             sv::FatalOp, sv::ErrorProceduralOp, sv::WarningProceduralOp,
             sv::InfoProceduralOp, sv::ErrorOp, sv::WarningOp, sv::InfoOp,
-            sv::ReadMemOp>(unsupported)
+            sv::ReadMemOp>(verification)
       // Generate constructs.
-      .Case<sv::GenerateOp, sv::GenerateCaseOp, sv::GenerateForOp>(
-          unsupported)
+      .Case<sv::GenerateOp>(visit(&StmtEmitter::visitGenerate))
+      .Case<sv::GenerateCaseOp>(visit(&StmtEmitter::visitGenerateCase))
+      .Case<sv::GenerateForOp>(visit(&StmtEmitter::visitGenerateFor))
       .Case<sv::ForOp>(visit(&StmtEmitter::visitFor))
       .Default([](Operation *) { return false; });
 }
@@ -760,6 +774,11 @@ void StmtEmitter::visitOutput(hw::OutputOp op) {
     }
     ports.push_back(port);
   }
+  emitOutputLikeOp(op, hw::ModulePortInfo(ports));
+}
+
+void StmtEmitter::emitOutputLikeOp(Operation *op,
+                                   const hw::ModulePortInfo &ports) {
   bool procedural = op->getParentOp()->hasTrait<sv::ProceduralRegion>();
 
   SmallPtrSet<Operation *, 8> ops;
@@ -767,9 +786,9 @@ void StmtEmitter::visitOutput(hw::OutputOp op) {
   for (const hw::PortInfo &port : ports) {
     if (!port.isOutput())
       continue;
-    if (operandIndex == op.getNumOperands())
+    if (operandIndex == op->getNumOperands())
       break;
-    Value operand = op.getOperand(operandIndex++);
+    Value operand = op->getOperand(operandIndex++);
     // A single-use instance result is connected by the instance itself.
     if (operand.hasOneUse() && operand.getDefiningOp<hw::InstanceOp>())
       continue;
@@ -807,14 +826,6 @@ void ModuleEmitter::emitStatementOp(Operation *op) {
   StmtEmitter(*this).emitStatement(op);
 }
 
-void ModuleEmitter::emitBind(sv::BindOp op) {
-  StmtEmitter(*this).emitStatement(op);
-}
-
-void ModuleEmitter::emitFunc(sv::FuncOp op) {
-  StmtEmitter(*this).emitStatement(op);
-}
-
 //===----------------------------------------------------------------------===//
 // FileEmitter
 //===----------------------------------------------------------------------===//
@@ -827,6 +838,8 @@ void FileEmitter::emit(Block *block) {
               hw::TypeScopeOp>(
             [&](Operation *op) { ModuleEmitter(state).emitStatementOp(op); })
         .Case<sv::BindOp>([&](auto op) { ModuleEmitter(state).emitBind(op); })
+        .Case<sv::BindInterfaceOp>(
+            [&](auto op) { ModuleEmitter(state).emitBindInterface(op); })
         .Default([&](Operation *op) {
           emitOpError(op, "cannot be emitted to a file");
         });

@@ -17,6 +17,7 @@
 #include "orvix/Dialect/HW/HWSymCache.h"
 #include "orvix/Dialect/HW/HWTypes.h"
 #include "orvix/Dialect/HW/HWVisitors.h"
+#include "orvix/Dialect/LTL/LTLOps.h"
 #include "orvix/Dialect/SV/SVOps.h"
 #include "orvix/Dialect/SV/SVVisitors.h"
 #include "orvix/ExportVerilog/ExportVerilog.h"
@@ -595,6 +596,8 @@ public:
   /// Bind statements and functions at the top level.
   void emitBind(sv::BindOp op);
   void emitFunc(sv::FuncOp op);
+  /// "bind Module Interface inst (.*);" inside an emitted file.
+  void emitBindInterface(sv::BindInterfaceOp op);
 
   mlir::Operation *moduleBeingEmitted = nullptr;
   llvm::SmallPtrSet<mlir::Operation *, 16> declsWithInlinedInit;
@@ -750,6 +753,9 @@ private:
   void visitAlias(sv::AliasOp op);
 
   void visitOutput(hw::OutputOp op);
+  /// One assignment per output port of `ports` from the operands of an
+  /// output-like terminator (hw.output, sv.return).
+  void emitOutputLikeOp(mlir::Operation *op, const hw::ModulePortInfo &ports);
 
   // Procedural blocks and control flow.
   void visitAlways(sv::AlwaysOp op);
@@ -778,8 +784,137 @@ private:
   void visitVerbatim(sv::VerbatimOp op);
   void visitVerbatimSource(sv::SVVerbatimSourceOp op);
 
+  // Interfaces and generate: generate constructs in EmitGenerate.cpp;
+  // interfaces, calls, returns and DPI imports in EmitInterfaces.cpp.
+  void visitGenerate(sv::GenerateOp op);
+  void visitGenerateCase(sv::GenerateCaseOp op);
+  void visitGenerateFor(sv::GenerateForOp op);
+  void visitInterface(sv::InterfaceOp op);
+  void visitInterfaceSignal(sv::InterfaceSignalOp op);
+  void visitInterfaceModport(sv::InterfaceModportOp op);
+  void visitAssignInterfaceSignal(sv::AssignInterfaceSignalOp op);
+  void visitFuncCall(sv::FuncCallOp op);
+  void visitFuncCallProcedural(sv::FuncCallProceduralOp op);
+  /// The shared layout of both call kinds.
+  template <typename CallTy>
+  void emitFuncCall(CallTy op);
+  void visitReturn(sv::ReturnOp op);
+  void visitFuncDPIImport(sv::FuncDPIImportOp op);
+
+  // Verification statements and simulation tasks (EmitVerification.cpp).
+  /// Prints an assertion, a simulation task, file output or a memory load.
+  void emitVerificationStatement(mlir::Operation *op);
+  /// "label:" from the operation's "hw.verilogName", or nothing.
+  void emitAssertionLabel(mlir::Operation *op);
+  /// " else $error(...)" for a failure message, or nothing without one.
+  void emitAssertionMessage(mlir::StringAttr message, mlir::ValueRange args,
+                            llvm::SmallPtrSetImpl<mlir::Operation *> &ops);
+  template <typename AssertTy>
+  void emitImmediateAssertion(AssertTy op, pretty::PPExtString keyword);
+  template <typename AssertTy>
+  void emitConcurrentAssertion(AssertTy op, pretty::PPExtString keyword);
+  template <typename AssertTy>
+  void emitPropertyAssertion(AssertTy op, pretty::PPExtString keyword);
+  mlir::LogicalResult
+  emitSimulationControlTask(mlir::Operation *op, pretty::PPExtString taskName,
+                            std::optional<unsigned> verbosity);
+  mlir::LogicalResult
+  emitSeverityMessageTask(mlir::Operation *op, pretty::PPExtString taskName,
+                          std::optional<unsigned> verbosity,
+                          mlir::StringAttr message, mlir::ValueRange args);
+  void visitWrite(sv::WriteOp op);
+  void visitFWrite(sv::FWriteOp op);
+  void visitFFlush(sv::FFlushOp op);
+  void visitFClose(sv::FCloseOp op);
+  void visitReadMem(sv::ReadMemOp op);
+  /// A quoted, escaped string as one saved text.
+  void emitQuotedString(llvm::StringRef text);
+
   size_t declWordColumnWidth = 0;
   size_t typeColumnWidth = 0;
+};
+
+//===----------------------------------------------------------------------===//
+// Interfaces and generate
+//===----------------------------------------------------------------------===//
+
+/// Prints "function [automatic] TYPE NAME(ports);" for `func`: the
+/// explicitly returned output becomes the return type ("void" without one),
+/// the other ports form the port list. `emitAsTwoStateType` prints types as
+/// two-state ("bit") types, as DPI imports need.
+void emitFunctionSignature(ModuleEmitter &emitter, EmitterTokenStream &ps,
+                           sv::FuncOp func, bool isAutomatic,
+                           bool emitAsTwoStateType);
+
+//===----------------------------------------------------------------------===//
+// Verification
+//===----------------------------------------------------------------------===//
+
+/// SVA operator precedence; a smaller value binds tighter. An operator's
+/// text is parenthesized when its level is looser than its place allows.
+enum PropertyPrecedence {
+  PropAtom = 0,
+  PropRepetition = 1,
+  PropSequencing = 2,
+  PropThroughout = 3,
+  PropWithin = 4,
+  PropIntersection = 5,
+  PropNegation = 6,
+  PropConjunction = 7,
+  PropDisjunction = 8,
+  PropIff = 9,
+  PropUntil = 10,
+  PropImplication = 11,
+  PropEventuality = 12,
+  PropClocking = 13,
+  PropLoosest = 14,
+};
+
+using PropertyTokenStream =
+    pretty::TokenStreamWithCallback<OpLocMap, LocMark, pretty::BufferingPP>;
+
+/// Prints sequences and properties of the ltl dialect as SVA. Tokens are
+/// buffered so that parentheses can be put in front of an operand once its
+/// own precedence is known; boolean operands are printed by the expression
+/// emitter into the same buffer. Every printed ltl operation is added to the
+/// caller's set of emitted operations.
+class PropertyEmitter : public EmitterBase {
+public:
+  PropertyEmitter(ModuleEmitter &emitter,
+                  llvm::SmallPtrSetImpl<mlir::Operation *> &emittedOps);
+  ~PropertyEmitter() { flush(); }
+
+  /// "@(edge clock) [disable iff (...)] property", then flushes.
+  void emitAssertPropertyBody(mlir::Value property, sv::EventControl event,
+                              mlir::Value clock, mlir::Value disable,
+                              PropertyPrecedence parenthesizeIfLooserThan);
+  /// "[disable iff (...)] property"; the caller flushes.
+  void emitAssertPropertyDisable(mlir::Value property, mlir::Value disable,
+                                 PropertyPrecedence parenthesizeIfLooserThan);
+
+  /// Replays the buffered tokens into the stream's printer.
+  void flush() { buffer.flush(state.pp); }
+
+private:
+  void emitNestedProperty(mlir::Value value,
+                          PropertyPrecedence parenthesizeIfLooserThan);
+  /// Prints the defining operation of a sequence or property value and
+  /// returns its own precedence.
+  PropertyPrecedence emitPropertyOp(mlir::Operation *op);
+  void emitLTLDelay(int64_t delay, std::optional<int64_t> length);
+  void emitLTLConcat(mlir::ValueRange inputs);
+  void emitLTLClockingEvent(ltl::ClockEdge edge, mlir::Value clock);
+  /// Operands separated by a break and "keyword ", each at `precedence`.
+  void emitJoined(mlir::ValueRange inputs, llvm::StringRef keyword,
+                  PropertyPrecedence precedence);
+  void emitDecimal(uint64_t value);
+
+  ModuleEmitter &emitter;
+  llvm::SmallPtrSetImpl<mlir::Operation *> &emittedOps;
+  llvm::SmallVector<pretty::Token> tokens;
+  pretty::BufferingPP buffer;
+  /// Hides the base's stream over the real printer.
+  PropertyTokenStream ps;
 };
 
 } // namespace ExportVerilog

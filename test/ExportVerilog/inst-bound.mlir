@@ -1,10 +1,10 @@
-// RUN: not orvix-verilog %s 2>/dev/null | FileCheck %s --strict-whitespace
+// RUN: orvix-verilog %s 2>/dev/null | FileCheck %s --strict-whitespace
 // RUN: orvix-verilog %s --verify-diagnostics --lowering-options=commentElsewhereBoundInstances | FileCheck %s --check-prefix=COMMENT --strict-whitespace
+// RUN: orvix-verilog %s -o %t.sv 2>/dev/null && CHECK_SV_TOP=Top %check-sv %t.sv
 
-// Interface declarations are not printed yet (the export reports them), so
-// these modules are not passed through the Verilog readers.
-
-// expected-error @+1 {{emission to Verilog not supported}}
+// CHECK-LABEL: interface Bus;
+// CHECK-NEXT:  {{^  }}logic [7:0] data;{{$}}
+// CHECK-NEXT:  endinterface
 sv.interface @Bus {
   sv.interface.signal @data : i8
 }
