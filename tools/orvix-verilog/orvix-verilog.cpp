@@ -61,6 +61,12 @@ static llvm::cl::opt<bool> verifyDiagnostics(
                    "of the input (for tests)"),
     llvm::cl::init(false), llvm::cl::cat(exportCategory));
 
+static llvm::cl::opt<bool> verifyEach(
+    "verify-each",
+    llvm::cl::desc("Verify the IR after each preparation pass (the input is "
+                   "always verified after parsing)"),
+    llvm::cl::init(false), llvm::cl::cat(exportCategory));
+
 namespace {
 /// Counts error diagnostics so that the exit code reflects every error
 /// reported, including those of steps that still returned success.
@@ -95,6 +101,10 @@ static LogicalResult runExport(ModuleOp module, TimingScope &rootTiming) {
   PassManager pm(module.getContext());
   if (failed(applyPassManagerCLOptions(pm)))
     return failure();
+  // The parser has verified the input. Verifying again after every pass
+  // costs more than the whole emission on large designs and only checks the
+  // exporter's own rewrites, so it is opt-in.
+  pm.enableVerifier(verifyEach);
   pm.enableTiming(rootTiming);
 
   if (!splitDirectory.empty()) {
@@ -165,6 +175,9 @@ int main(int argc, char **argv) {
     parseTiming.stop();
     ok = module && succeeded(applyCommandLineOptions(*module)) &&
          succeeded(runExport(*module, rootTiming));
+    // The process ends here: freeing a large design operation by operation
+    // takes longer than letting the system reclaim the memory.
+    (void)module.release();
   }
   ok = ok && counter.errors == 0;
 

@@ -116,7 +116,7 @@ def AssignInterfaceSignalOp : SVOp<"interface.signal.assign", [
   }];
 }
 
-def BindOp : SVOp<"bind", [HasParent<"::mlir::ModuleOp">,
+def BindOp : SVOp<"bind", [ParentOneOf<["::mlir::ModuleOp", "::orvix::emit::FileOp"]>,
                            DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
   let summary = "bind Parent Child inst (...); for an instance marked doNotPrint";
   let arguments = (ins SVInnerRefAttr:$instance);
@@ -129,7 +129,7 @@ def BindOp : SVOp<"bind", [HasParent<"::mlir::ModuleOp">,
 }
 
 def BindInterfaceOp : SVOp<"bind.interface", [
-    HasParent<"::mlir::ModuleOp">,
+    ParentOneOf<["::mlir::ModuleOp", "::orvix::emit::FileOp"]>,
     DeclareOpInterfaceMethods<SymbolUserOpInterface>]> {
   let summary = "bind Module Interface inst (.*);";
   let arguments = (ins SVInnerRefAttr:$instance);

@@ -2,6 +2,7 @@
 #ifndef ORVIX_DIALECT_SV_SVOPS_H
 #define ORVIX_DIALECT_SV_SVOPS_H
 
+#include "orvix/Dialect/Emit/EmitOps.h"
 #include "orvix/Dialect/HW/HWOps.h"
 #include "orvix/Dialect/SV/SVAttributes.h"
 #include "orvix/Dialect/SV/SVDialect.h"
