@@ -20,7 +20,19 @@ LogicalResult AssertOp::verify() {
 LogicalResult AssumeOp::verify() {
   return verifyMessage(*this, getMessage(), getSubstitutions());
 }
+/// A cover has no failure action in SystemVerilog, so it cannot carry the
+/// message that the other assertions print when they fail.
+static LogicalResult verifyCoverMessage(Operation *op,
+                                        std::optional<StringRef> message) {
+  if (message)
+    return op->emitOpError("cannot have a message: a cover has no failure "
+                           "action");
+  return success();
+}
+
 LogicalResult CoverOp::verify() {
+  if (failed(verifyCoverMessage(*this, getMessage())))
+    return failure();
   return verifyMessage(*this, getMessage(), getSubstitutions());
 }
 LogicalResult AssertConcurrentOp::verify() {
@@ -30,6 +42,8 @@ LogicalResult AssumeConcurrentOp::verify() {
   return verifyMessage(*this, getMessage(), getSubstitutions());
 }
 LogicalResult CoverConcurrentOp::verify() {
+  if (failed(verifyCoverMessage(*this, getMessage())))
+    return failure();
   return verifyMessage(*this, getMessage(), getSubstitutions());
 }
 

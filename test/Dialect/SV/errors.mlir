@@ -394,3 +394,19 @@ hw.module @M() {
 // expected-error @+1 {{a modport is named @interface::@modport}}
 hw.module @M(in %m : !sv.modport<@I>) {
 }
+
+// -----
+
+hw.module @CoverMessage(in %c : i1) {
+  sv.initial {
+    // expected-error @+1 {{'sv.cover' op cannot have a message: a cover has no failure action}}
+    sv.cover %c, immediate message "never"
+  }
+}
+
+// -----
+
+hw.module @CoverConcurrentMessage(in %clk : i1, in %c : i1) {
+  // expected-error @+1 {{'sv.cover.concurrent' op cannot have a message: a cover has no failure action}}
+  sv.cover.concurrent posedge %clk, %c message "never"
+}

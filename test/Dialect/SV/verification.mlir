@@ -9,8 +9,8 @@ hw.module @Verif(in %clk : i1, in %c : i1, in %rst : i1, in %x : i8,
   sv.assert.concurrent posedge %clk, %c label "L" message "bad %d"(%x) : i8
   // CHECK-NEXT: sv.assume.concurrent negedge %clk, %c
   sv.assume.concurrent negedge %clk, %c
-  // CHECK-NEXT: sv.cover.concurrent edge %clk, %c message "hit"
-  sv.cover.concurrent edge %clk, %c message "hit"
+  // CHECK-NEXT: sv.cover.concurrent edge %clk, %c label "hit"
+  sv.cover.concurrent edge %clk, %c label "hit"
   // CHECK-NEXT: sv.assert_property %c on posedge %clk disable_iff %rst label "P" : i1
   sv.assert_property %c on posedge %clk disable_iff %rst label "P" : i1
   // CHECK-NEXT: sv.assume_property %c : i1
