@@ -9,6 +9,8 @@
 
 #include "llvm/ADT/TypeSwitch.h"
 
+#include <mutex>
+
 using namespace mlir;
 using namespace orvix;
 using namespace orvix::ExportVerilog;
@@ -207,14 +209,21 @@ void LocationEmitter::emitLocationSetInfo(
     const SmallPtrSetImpl<Attribute> &locations) {
   if (style == LoweringOptions::LocationInfoStyle::NoLocation)
     return;
-  std::string text;
-  llvm::raw_string_ostream sos(text);
-  emitLocationSetInfoImpl(sos, locations);
-  if (style == LoweringOptions::LocationInfoStyle::AtBracketed &&
-      !text.empty())
-    os << "@[" << text << "]";
+  // Written straight into the destination (an unbuffered string stream);
+  // brackets are taken back when nothing was printed between them. This runs
+  // once per emitted line, so it avoids temporary strings.
+  if (style != LoweringOptions::LocationInfoStyle::AtBracketed) {
+    emitLocationSetInfoImpl(os, locations);
+    return;
+  }
+  std::string &text = os.str();
+  size_t start = text.size();
+  os << "@[";
+  emitLocationSetInfoImpl(os, locations);
+  if (text.size() == start + 2)
+    text.resize(start);
   else
-    os << text;
+    os << "]";
 }
 
 LocationEmitter::LocationEmitter(LoweringOptions::LocationInfoStyle style,
@@ -281,6 +290,11 @@ void OpLocMap::updateIRWithLoc(unsigned lineOffset, StringAttr fileName,
     verilogLineAttr = StringAttr::get(context, "verilogLocations");
     metadataAttr = StringAttr::get(context, "Range");
   }
+  // Replicated operations are printed into several files, and the split
+  // export writes its files concurrently: serialize the read-modify-write
+  // of shared locations so that no emission loses its layer.
+  static std::mutex writeBackMutex;
+  std::lock_guard<std::mutex> lock(writeBackMutex);
   for (auto &[op, ranges] : map) {
     SmallVector<Location, 2> rangeLocs;
     for (const LocationRange &range : ranges) {

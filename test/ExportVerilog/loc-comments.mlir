@@ -1,0 +1,78 @@
+// RUN: orvix-verilog %s --lowering-options=locationCommentStyle=bare | FileCheck %s --strict-whitespace --check-prefixes=CHECK,BARE
+// RUN: orvix-verilog %s | FileCheck %s --strict-whitespace --check-prefixes=CHECK,AT
+// RUN: orvix-verilog %s --lowering-options=locationCommentStyle=at-bracketed | FileCheck %s --strict-whitespace --check-prefixes=CHECK,AT
+// RUN: orvix-verilog %s --lowering-options=locationCommentStyle=none | FileCheck %s --strict-whitespace --check-prefixes=CHECK,NONE
+// RUN: orvix-verilog %s -o %t.sv && %check-sv %t.sv
+
+// Trailing location comments: one text per line, made of the leaf locations
+// of everything the line printed, sorted, de-duplicated and merged by file
+// and line. Each verbatim comment below carries one case.
+
+// no line: the file name alone
+// BARE:       {{^  }}// v0 a	// nol.sv{{$}}
+// AT:         {{^  }}// v0 a	// @[nol.sv]{{$}}
+// NONE:       {{^  }}// v0 a{{$}}
+// no line: the column goes with it
+// BARE:       {{^  }}// v1 a	// nol.sv{{$}}
+// AT:         {{^  }}// v1 a	// @[nol.sv]{{$}}
+// NONE:       {{^  }}// v1 a{{$}}
+// named before file, however fused
+// BARE:       {{^  }}// v2 a	// 'n'(a.sv:1:2), b.sv:3:4{{$}}
+// AT:         {{^  }}// v2 a	// @['n'(a.sv:1:2), b.sv:3:4]{{$}}
+// NONE:       {{^  }}// v2 a{{$}}
+// an empty name is transparent
+// BARE:       {{^  }}// v3 a	// a.sv:1:2{{$}}
+// AT:         {{^  }}// v3 a	// @[a.sv:1:2]{{$}}
+// NONE:       {{^  }}// v3 a{{$}}
+// call site
+// BARE:       {{^  }}// v4 a	// {callee.sv:1:2 <- caller.sv:3:4}{{$}}
+// AT:         {{^  }}// v4 a	// @[{callee.sv:1:2 <- caller.sv:3:4}]{{$}}
+// NONE:       {{^  }}// v4 a{{$}}
+// the expression shares the location: printed once
+// BARE:       {{^  }}// v5 a + b	// s.sv:5:5{{$}}
+// AT:         {{^  }}// v5 a + b	// @[s.sv:5:5]{{$}}
+// NONE:       {{^  }}// v5 a + b{{$}}
+// two columns of one line merge
+// BARE:       {{^  }}// v6 a + b	// m.sv:2:{3,7}{{$}}
+// AT:         {{^  }}// v6 a + b	// @[m.sv:2:{3,7}]{{$}}
+// NONE:       {{^  }}// v6 a + b{{$}}
+// sorted; file names are not repeated
+// BARE:       {{^  }}// v7 a	// a.sv:1:{2,5}, :3:4, b.sv:7:1{{$}}
+// AT:         {{^  }}// v7 a	// @[a.sv:1:{2,5}, :3:4, b.sv:7:1]{{$}}
+// NONE:       {{^  }}// v7 a{{$}}
+// names by name, then call sites, then files
+// BARE:       {{^  }}// v8 a	// 'a'(x.sv:1:1), 'b'(x.sv:2:2), {c.sv:1:1 <- d.sv:1:1}, f.sv:1:1{{$}}
+// AT:         {{^  }}// v8 a	// @['a'(x.sv:1:1), 'b'(x.sv:2:2), {c.sv:1:1 <- d.sv:1:1}, f.sv:1:1]{{$}}
+// NONE:       {{^  }}// v8 a{{$}}
+// a fusion under a name is merged too
+// BARE:       {{^  }}// v9 a	// 'n'(a.sv:1:{1,2}){{$}}
+// AT:         {{^  }}// v9 a	// @['n'(a.sv:1:{1,2})]{{$}}
+// NONE:       {{^  }}// v9 a{{$}}
+// a file name sorts before its extensions
+// BARE:       {{^  }}// v10 a	// a.sv:1:1, :9:9, ab.sv:1:1{{$}}
+// AT:         {{^  }}// v10 a	// @[a.sv:1:1, :9:9, ab.sv:1:1]{{$}}
+// NONE:       {{^  }}// v10 a{{$}}
+// lines without a line number, and column 0 in a group
+// BARE:       {{^  }}// v11 a	// a.sv, :2:{0,5}{{$}}
+// AT:         {{^  }}// v11 a	// @[a.sv, :2:{0,5}]{{$}}
+// NONE:       {{^  }}// v11 a{{$}}
+// nothing to say: no comment at all
+// CHECK:      {{^  }}// v12 a{{$}}
+
+hw.module @Comments(in %a : i8, in %b : i8) {
+  sv.verbatim "// v0 {{0}}" (%a) : i8 loc("nol.sv":0:0)
+  sv.verbatim "// v1 {{0}}" (%a) : i8 loc("nol.sv":0:5)
+  sv.verbatim "// v2 {{0}}" (%a) : i8 loc(fused["b.sv":3:4, "n"("a.sv":1:2)])
+  sv.verbatim "// v3 {{0}}" (%a) : i8 loc(""("a.sv":1:2))
+  sv.verbatim "// v4 {{0}}" (%a) : i8 loc(callsite("callee.sv":1:2 at "caller.sv":3:4))
+  %s = comb.add %a, %b : i8 loc("s.sv":5:5)
+  sv.verbatim "// v5 {{0}}" (%s) : i8 loc("s.sv":5:5)
+  %m = comb.add %a, %b : i8 loc("m.sv":2:7)
+  sv.verbatim "// v6 {{0}}" (%m) : i8 loc("m.sv":2:3)
+  sv.verbatim "// v7 {{0}}" (%a) : i8 loc(fused["b.sv":7:1, "a.sv":3:4, "a.sv":1:5, "a.sv":1:2])
+  sv.verbatim "// v8 {{0}}" (%a) : i8 loc(fused["f.sv":1:1, callsite("c.sv":1:1 at "d.sv":1:1), "b"("x.sv":2:2), "a"("x.sv":1:1)])
+  sv.verbatim "// v9 {{0}}" (%a) : i8 loc("n"(fused["a.sv":1:2, "a.sv":1:1]))
+  sv.verbatim "// v10 {{0}}" (%a) : i8 loc(fused["ab.sv":1:1, "a.sv":9:9, "a.sv":1:1])
+  sv.verbatim "// v11 {{0}}" (%a) : i8 loc(fused["a.sv":2:5, "a.sv":0:0, "a.sv":2:0])
+  sv.verbatim "// v12 {{0}}" (%a) : i8 loc(unknown)
+}
