@@ -27,12 +27,15 @@ Semantics the evaluator implements:
     n-1 in the high bits. structs: the first field is in the high bits.
 
 Generation stays inside what the installed simulators get right (see
-/work/shared/verilog-tools.md); --tools picks which limits apply:
+utils/check-sv-exclusions.txt); --tools picks which limits apply:
   * icarus: no comb.reverse (streaming concatenation is unsupported), no
     division or modulus on operands wider than 64 bits (wrong results in a
     continuous assignment), no structs (named assignment patterns '{f: x}
-    are a syntax error) and no hw.array_slice (a part-select of a packed
-    two-dimensional array trips an internal assertion).
+    are a syntax error), no hw.array_slice (a part-select of a packed
+    two-dimensional array trips an internal assertion), and array reads use
+    constant indices only (a bit-select of a variably indexed element inside
+    a concatenation, {a[i][5], ...}, is rejected as "not allowed in a
+    constant expression").
   * verilator: comb.shrs only up to 32 bits (an amount wider than 32 bits
     gives all sign bits), shift amounts that are literal constants stay below
     2^32, and the right side of ==? / !=? is always a constant.
@@ -497,7 +500,7 @@ class Gen:
         iw = (n - 1).bit_length()
         results = []
         for _ in range(self.rng.randint(1, 3)):
-            if self.rng.random() < 0.3:
+            if self.rng.random() < 0.3 or 'icarus' in self.tools:
                 idx = self.const(iw, self.rng.randrange(n))
             else:
                 idx = self.operand(iw)
