@@ -138,7 +138,13 @@ void StmtEmitter::visitMacroDef(sv::MacroDefOp op) {
   sv::MacroDeclOp decl = op.getReferencedMacro(&state.symbolCache);
   startStatement(op);
 
-  StringRef name = decl ? getSymOpName(decl) : StringRef();
+  // The name every reference and directive uses: a declared Verilog name
+  // wins over the symbol, else the macro would be defined under one name
+  // and used under another.
+  StringRef name;
+  if (decl)
+    name = decl->hasAttr("hw.verilogName") ? getSymOpName(decl)
+                                           : decl.getMacroIdentifier();
   if (name.empty()) {
     emitOpError(op, "defines an undeclared macro ") << op.getMacroNameAttr();
     name = op.getMacroName();
