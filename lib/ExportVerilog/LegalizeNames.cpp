@@ -70,6 +70,24 @@ std::string FieldNameResolver::getEnumFieldName(hw::EnumFieldAttr attr) {
 
 static StringRef getVerilogNameAttrName() { return "hw.verilogName"; }
 
+/// The attribute holding the name a declaration prints under when it has no
+/// "hw.verilogName": the same fallbacks as getSymOpName, but returning the
+/// attribute itself so that no string is uniqued again per declaration.
+static StringAttr getDeclarationNameAttr(Operation *op) {
+  for (StringRef attrName : {"name", "instanceName", "sv.namehint", "sym_name"}) {
+    StringAttr attr;
+    std::optional<Attribute> inherent;
+    if (op->getPropertiesStorageSize() &&
+        (inherent = op->getInherentAttr(attrName)))
+      attr = dyn_cast_or_null<StringAttr>(*inherent);
+    else
+      attr = dyn_cast_or_null<StringAttr>(op->getDiscardableAttr(attrName));
+    if (attr)
+      return attr;
+  }
+  return StringAttr::get(op->getContext(), "");
+}
+
 /// The name of the loop variable of a procedural or generate for loop.
 static StringAttr getLoopVariableName(Operation *op) {
   if (auto forOp = dyn_cast<sv::ForOp>(op))
@@ -150,7 +168,7 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
     }
     if (isa<hw::WireOp, sv::WireOp, sv::RegOp, sv::LogicOp, sv::LocalParamOp,
             hw::InstanceOp, sv::InterfaceInstanceOp, sv::GenerateOp>(op)) {
-      queue.push_back({op, StringAttr::get(ctx, getSymOpName(op))});
+      queue.push_back({op, getDeclarationNameAttr(op)});
       return;
     }
     if (StringAttr loopVar = getLoopVariableName(op)) {
@@ -166,9 +184,10 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
       queue.push_back({op, StringAttr::get(ctx, kind)});
   });
 
+  auto verilogNameAttrName = StringAttr::get(ctx, getVerilogNameAttrName());
   for (auto [op, name] : queue) {
     StringRef legal = nameResolver.getLegalName(name.getValue());
-    op->setAttr(getVerilogNameAttrName(),
+    op->setAttr(verilogNameAttrName,
                 legal == name.getValue() ? name : StringAttr::get(ctx, legal));
   }
   return success();
