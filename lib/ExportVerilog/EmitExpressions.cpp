@@ -523,6 +523,11 @@ private:
   SubExprResult visitTypeOp(hw::StructCreateOp op);
   SubExprResult visitTypeOp(hw::StructExtractOp op);
   SubExprResult visitTypeOp(hw::StructInjectOp op);
+  SubExprResult visitTypeOp(hw::UnionCreateOp op);
+  SubExprResult visitTypeOp(hw::UnionExtractOp op);
+  SubExprResult visitTypeOp(hw::BitcastOp op);
+  SubExprResult visitTypeOp(hw::ParamValueOp op);
+  SubExprResult visitTypeOp(hw::EnumConstantOp op);
 
   /// The legalized Verilog name of a struct field.
   PPExtString fieldName(StringAttr name) {
@@ -544,6 +549,81 @@ private:
     emitSVAttributes(op);
     return result;
   }
+
+  SubExprResult visitSV(sv::ArrayIndexInOutOp op);
+  SubExprResult visitSV(sv::VerbatimExprOp op) {
+    return visitVerbatimExprOp(op, op.getSymbols());
+  }
+  SubExprResult visitSV(sv::VerbatimExprSEOp op) {
+    return visitVerbatimExprOp(op, op.getSymbols());
+  }
+  SubExprResult visitSV(sv::IndexedPartSelectInOutOp op) {
+    return emitIndexedPartSelect(op, op.getInput(), Parenthesized,
+                                 op.getBase(), op.getDecrement(),
+                                 op.getWidth());
+  }
+  SubExprResult visitSV(sv::IndexedPartSelectOp op) {
+    return emitIndexedPartSelect(op, op.getInput(), Loosest, op.getBase(),
+                                 op.getDecrement(), op.getWidth());
+  }
+  SubExprResult visitSV(sv::StructFieldInOutOp op);
+  SubExprResult visitSV(sv::ConstantXOp op) {
+    return emitUnknownConstant(op, "'bx");
+  }
+  SubExprResult visitSV(sv::ConstantZOp op) {
+    return emitUnknownConstant(op, "'bz");
+  }
+  SubExprResult visitSV(sv::ConstantStrOp op) {
+    rejectSVAttributes(op);
+    emitQuotedString(op.getStr());
+    return {Primary, Unsigned};
+  }
+  SubExprResult visitSV(sv::MacroRefExprOp op) { return emitMacroRef(op); }
+  SubExprResult visitSV(sv::MacroRefExprSEOp op) { return emitMacroRef(op); }
+  SubExprResult visitSV(sv::UnpackedArrayCreateOp op);
+  SubExprResult visitSV(sv::UnpackedOpenArrayCastOp op) {
+    return emitSubExpr(op.getInput(), Loosest);
+  }
+  SubExprResult visitSV(sv::SFormatFOp op);
+  SubExprResult visitSV(sv::ConcatStrOp op) {
+    rejectSVAttributes(op);
+    emitBracedList(op.getInputs());
+    return {Primary, Unsigned};
+  }
+  SubExprResult visitSV(sv::XMROp op);
+  SubExprResult visitSV(sv::XMRRefOp op);
+  SubExprResult visitSV(sv::SystemFunctionOp op);
+  SubExprResult visitSV(sv::SampledOp op) {
+    rejectSVAttributes(op);
+    ps << "$sampled(";
+    SubExprResult result = emitSubExpr(op.getExpression(), Loosest);
+    ps << ")";
+    return result;
+  }
+  SubExprResult visitSV(sv::TimeOp op) {
+    rejectSVAttributes(op);
+    ps << "$time";
+    return {Primary, Unsigned};
+  }
+  SubExprResult visitSV(sv::STimeOp op) {
+    rejectSVAttributes(op);
+    ps << "$stime";
+    return {Primary, Unsigned};
+  }
+
+  /// Verbatim text whose "{{N}}" placeholders name operands (printed as
+  /// operands at `Loosest`) or `symbols`.
+  SubExprResult visitVerbatimExprOp(Operation *op, ArrayAttr symbols);
+  SubExprResult emitIndexedPartSelect(Operation *op, Value input,
+                                      VerilogPrecedence inputPrecedence,
+                                      Value base, bool decrement,
+                                      uint64_t width);
+  /// "<width>'bx" or "<width>'bz".
+  SubExprResult emitUnknownConstant(Operation *op, const char *suffix);
+  /// `text` in double quotes with C-style escapes, as one token.
+  void emitQuotedString(StringRef text);
+  template <typename MacroRefOp>
+  SubExprResult emitMacroRef(MacroRefOp op);
 
   SubExprResult visitInvalidSV(Operation *op) {
     emitOpError(op, "unknown SV node");
@@ -1161,6 +1241,263 @@ SubExprResult ExprEmitter::visitTypeOp(hw::StructInjectOp op) {
         ps << "." << fieldName(field.name);
       },
       inAssignmentContext, op);
+}
+
+SubExprResult ExprEmitter::visitTypeOp(hw::UnionCreateOp op) {
+  rejectSVAttributes(op);
+  auto unionType = hw::type_cast<hw::UnionType>(op.getType());
+  int64_t unionWidth = hw::getBitWidth(unionType);
+  const hw::detail::OffsetFieldInfo &member =
+      unionType.getElements()[op.getFieldIndex()];
+  int64_t memberWidth = hw::getBitWidth(member.type);
+  int64_t offset = member.offset;
+
+  if (memberWidth == 0) {
+    ps.addAsString(unionWidth);
+    ps << "'h0";
+    return {UnaryOps, Unsigned};
+  }
+  if (memberWidth == unionWidth)
+    return emitSubExpr(op.getInput(), Loosest);
+
+  // A narrower member is padded with zeros below and above it.
+  ps << "{" << PP::fillBox0;
+  if (offset != 0) {
+    ps.addAsString(offset);
+    ps << "'h0," << PP::breakSpace;
+  }
+  emitSubExpr(op.getInput(), Parenthesized);
+  if (unionWidth != memberWidth + offset) {
+    ps << "," << PP::breakSpace;
+    ps.addAsString(unionWidth - offset - memberWidth);
+    ps << "'h0";
+  }
+  ps << "}" << PP::endBox;
+  return {UnaryOps, Unsigned};
+}
+
+SubExprResult ExprEmitter::visitTypeOp(hw::UnionExtractOp op) {
+  rejectSVAttributes(op);
+  emitSubExpr(op.getInput(), Parenthesized);
+  auto unionType = hw::type_cast<hw::UnionType>(op.getInput().getType());
+  const hw::detail::OffsetFieldInfo &member =
+      unionType.getElements()[op.getFieldIndex()];
+  PPExtString name = fieldName(member.name);
+  ps << "." << name;
+  // A padded member is declared as a struct of its padding and a field of
+  // the member's own name.
+  if (member.offset != 0 ||
+      hw::getBitWidth(member.type) != hw::getBitWidth(unionType))
+    ps << "." << name;
+  return {Parenthesized, Unsigned};
+}
+
+SubExprResult ExprEmitter::visitTypeOp(hw::BitcastOp op) {
+  rejectSVAttributes(op);
+  Type resultType = op.getType();
+  // The bits are reused as they are; differing dimensions get a note.
+  if (!haveMatchingDims(resultType, op.getInput().getType(), op.getLoc())) {
+    std::string comment = "/*cast(bit";
+    llvm::raw_string_ostream os(comment);
+    emitter.emitTypeDims(resultType, op.getLoc(), os);
+    os << ")*/";
+    ps << StringRef(comment);
+  }
+  return emitSubExpr(op.getInput(), Loosest);
+}
+
+SubExprResult ExprEmitter::visitTypeOp(hw::ParamValueOp op) {
+  rejectSVAttributes(op);
+  std::string text;
+  llvm::raw_string_ostream os(text);
+  SubExprResult result =
+      emitter.printParamValue(op.getValue(), os, Loosest, [&] {
+        return emitOpError(op, "invalid parameter use");
+      });
+  ps << StringRef(text);
+  return result;
+}
+
+SubExprResult ExprEmitter::visitTypeOp(hw::EnumConstantOp op) {
+  rejectSVAttributes(op);
+  ps << StringRef(emitter.structFieldNames.getEnumFieldName(op.getField()));
+  return {Parenthesized, Unsigned};
+}
+
+//===----------------------------------------------------------------------===//
+// SV expressions
+//===----------------------------------------------------------------------===//
+
+SubExprResult ExprEmitter::visitSV(sv::ArrayIndexInOutOp op) {
+  rejectSVAttributes(op);
+  SubExprResult input = emitSubExpr(op.getInput(), Parenthesized);
+  ps << "[";
+  if (isZeroBitType(op.getIndex().getType()))
+    ps << "/*Zero width*/ 1'b0";
+  else
+    emitSubExpr(op.getIndex(), Loosest);
+  ps << "]";
+  return {Parenthesized, input.sign};
+}
+
+SubExprResult ExprEmitter::visitVerbatimExprOp(Operation *op,
+                                               ArrayAttr symbols) {
+  rejectSVAttributes(op);
+  emitTextWithSubstitutions(
+      ps, getStringAttr(op, "format_string").getValue(), op,
+      [&](Value operand) { emitSubExpr(operand, Loosest); }, symbols);
+  return {UnaryOps, Unsigned};
+}
+
+SubExprResult ExprEmitter::emitIndexedPartSelect(
+    Operation *op, Value input, VerilogPrecedence inputPrecedence, Value base,
+    bool decrement, uint64_t width) {
+  rejectSVAttributes(op);
+  SubExprResult result = emitSubExpr(input, inputPrecedence);
+  ps << "[";
+  emitSubExpr(base, Loosest);
+  ps << (decrement ? " -: " : " +: ");
+  ps.addAsString(width);
+  ps << "]";
+  if (inputPrecedence == Parenthesized)
+    return {Parenthesized, result.sign};
+  return result;
+}
+
+SubExprResult ExprEmitter::visitSV(sv::StructFieldInOutOp op) {
+  rejectSVAttributes(op);
+  SubExprResult input = emitSubExpr(op.getInput(), Parenthesized);
+  ps << "." << fieldName(op.getFieldAttr());
+  return {Parenthesized, input.sign};
+}
+
+SubExprResult ExprEmitter::emitUnknownConstant(Operation *op,
+                                               const char *suffix) {
+  rejectSVAttributes(op);
+  ps.addAsString(hw::getBitWidth(op->getResult(0).getType()));
+  ps << PPExtString(suffix);
+  return {UnaryOps, Unsigned};
+}
+
+void ExprEmitter::emitQuotedString(StringRef text) {
+  std::string quoted = "\"";
+  llvm::raw_string_ostream os(quoted);
+  os.write_escaped(text);
+  os << '"';
+  ps << StringRef(quoted);
+}
+
+template <typename MacroRefOp>
+SubExprResult ExprEmitter::emitMacroRef(MacroRefOp op) {
+  rejectSVAttributes(op);
+  StringRef name = op.getMacroName();
+  if (sv::MacroDeclOp macro = op.getReferencedMacro(&state.symbolCache))
+    name = macro.getVerilogName() ? *macro.getVerilogName()
+                                  : macro.getSymName();
+  ps << "`" << PPExtString(name);
+  if (op.getInputs().empty())
+    return {Primary, Unsigned};
+  // Each argument is a box of its own; the separators never break.
+  ps << "(";
+  bool first = true;
+  for (Value input : op.getInputs()) {
+    if (!first)
+      ps << ", ";
+    first = false;
+    emitExpression(input, Loosest, /*assignmentContext=*/false);
+  }
+  ps << ")";
+  return {Primary, Unsigned};
+}
+
+SubExprResult ExprEmitter::visitSV(sv::UnpackedArrayCreateOp op) {
+  rejectSVAttributes(op);
+  // Operand 0 is element 0, printed last.
+  emitBracedList(
+      llvm::reverse(op.getInputs()), [&] { ps << "'{"; },
+      [&](Value element) { emitSubExprIBox2(element); }, [&] { ps << "}"; });
+  return {UnaryOps, Unsigned};
+}
+
+SubExprResult ExprEmitter::visitSV(sv::SFormatFOp op) {
+  rejectSVAttributes(op);
+  ps << "$sformatf(" << PP::fillBox0;
+  emitQuotedString(op.getFormatString());
+  for (Value operand : op.getSubstitutions()) {
+    ps << "," << PP::breakSpace;
+    emitSubExpr(operand, Loosest);
+  }
+  ps << ")" << PP::endBox;
+  return {Primary, Unsigned};
+}
+
+SubExprResult ExprEmitter::visitSV(sv::XMROp op) {
+  rejectSVAttributes(op);
+  if (op.getIsRooted())
+    ps << "$root.";
+  for (Attribute element : op.getPath())
+    ps << PPExtString(cast<StringAttr>(element).getValue()) << ".";
+  ps << PPExtString(op.getTerminal());
+  return {Parenthesized, Unsigned};
+}
+
+SubExprResult ExprEmitter::visitSV(sv::XMRRefOp op) {
+  rejectSVAttributes(op);
+  const hw::HWSymbolCache &cache = state.symbolCache;
+  auto path =
+      dyn_cast_or_null<hw::HierPathOp>(op.getReferencedPath(&cache));
+  if (!path) {
+    emitOpError(op, "cannot find the hierarchical path ") << op.getRefAttr();
+    ps << "<<unknown path>>";
+    return {Parenthesized, Unsigned};
+  }
+  ArrayAttr elements = path.getNamepath();
+  if (!elements.empty()) {
+    StringAttr rootModule;
+    if (auto ref = dyn_cast<hw::InnerRefAttr>(elements[0]))
+      rootModule = ref.getModule();
+    else if (auto flat = dyn_cast<FlatSymbolRefAttr>(elements[0]))
+      rootModule = flat.getAttr();
+    if (Operation *module = cache.getDefinition(rootModule))
+      ps << PPExtString(getSymOpName(module));
+  }
+  for (Attribute element : elements) {
+    auto ref = dyn_cast<hw::InnerRefAttr>(element);
+    if (!ref)
+      continue; // A trailing module reference names the last instance's
+                // module, which the instance name already spells.
+    ps << ".";
+    hw::HWSymbolCache::Item target = cache.getInnerDefinition(ref);
+    Operation *targetOp = target.getOp();
+    if (!targetOp) {
+      emitOpError(op, "cannot resolve the path element ") << ref;
+      ps << "<INVALID>";
+      continue;
+    }
+    if (target.hasPort()) {
+      auto module = cast<hw::HWModuleLike>(targetOp);
+      ps << PPExtString(module.getPort(target.getPort()).getVerilogName());
+    } else {
+      ps << PPExtString(getSymOpName(targetOp));
+    }
+  }
+  if (auto suffix = op.getVerbatimSuffix(); suffix && !suffix->empty())
+    ps << PPExtString(*suffix);
+  return {Parenthesized, Unsigned};
+}
+
+SubExprResult ExprEmitter::visitSV(sv::SystemFunctionOp op) {
+  rejectSVAttributes(op);
+  ps << "$" << PPExtString(op.getFnName()) << "(" << PP::fillBox0;
+  bool first = true;
+  for (Value arg : op.getArgs()) {
+    if (!first)
+      ps << "," << PP::breakSpace;
+    first = false;
+    emitSubExpr(arg, Loosest);
+  }
+  ps << ")" << PP::endBox;
+  return {Primary, Unsigned};
 }
 
 //===----------------------------------------------------------------------===//
