@@ -837,8 +837,11 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
     }
 
     // A named expression still goes through the rewrites below (splitting,
-    // negative constants); only a hoisted one leaves this block's walk.
-    if (isExpression && !isExpressionEmittedInline(&op, options)) {
+    // negative constants); only a hoisted one leaves this block's walk. An
+    // explode never prints: it becomes extracts below, each judged on its
+    // own, so it gets no temporaries of its own.
+    if (isExpression && !isa<hw::StructExplodeOp>(op) &&
+        !isExpressionEmittedInline(&op, options)) {
       if (!procedural) {
         if (!reuseExistingInOut(&op, options))
           lowerUsersToTemporaryWire(op);
