@@ -463,7 +463,7 @@ SubExprResult ModuleEmitter::printParamValue(
   }
 
   StringRef prefix, separator, suffix;
-  VerilogPrecedence operandPrec, ownPrec;
+  VerilogPrecedence operandPrec = Loosest, ownPrec = Loosest;
   enum { NoCast, SignedCast, UnsignedCast } cast = NoCast;
   switch (expr.getOpcode()) {
   case hw::PEO::Add:

@@ -112,15 +112,28 @@ void StmtEmitter::emitAssertionMessage(StringAttr message, ValueRange args,
   ps << ")" << PP::endBox;
 }
 
-template <typename AssertTy>
-void StmtEmitter::emitImmediateAssertion(AssertTy op, PPExtString keyword) {
+void StmtEmitter::beginAssertion(Operation *op, PPExtString keyword,
+                                 SmallPtrSetImpl<Operation *> &ops) {
   rejectStatementAttributes(op);
-  OpSet ops;
   ops.insert(op);
   startStatement(op);
   ps << PP::fillBox2;
   emitAssertionLabel(op);
   ps << PP::consistentBox0 << keyword;
+}
+
+void StmtEmitter::endAssertion(Operation *op, StringAttr message,
+                               ValueRange args,
+                               SmallPtrSetImpl<Operation *> &ops) {
+  emitAssertionMessage(message, args, ops);
+  ps << ";" << PP::endBox << PP::endBox;
+  endStatement(op, ops);
+}
+
+template <typename AssertTy>
+void StmtEmitter::emitImmediateAssertion(AssertTy op, PPExtString keyword) {
+  OpSet ops;
+  beginAssertion(op, keyword, ops);
   switch (op.getDefer()) {
   case sv::DeferAssert::Immediate:
     break;
@@ -134,41 +147,27 @@ void StmtEmitter::emitImmediateAssertion(AssertTy op, PPExtString keyword) {
   ps << "(" << PP::fillBox0;
   emitExpr(op.getExpression(), ops, /*isAssignmentLikeContext=*/false);
   ps << ")" << PP::endBox;
-  emitAssertionMessage(op.getMessageAttr(), op.getSubstitutions(), ops);
-  ps << ";" << PP::endBox << PP::endBox;
-  endStatement(op, ops);
+  endAssertion(op, op.getMessageAttr(), op.getSubstitutions(), ops);
 }
 
 template <typename AssertTy>
 void StmtEmitter::emitConcurrentAssertion(AssertTy op, PPExtString keyword) {
-  rejectStatementAttributes(op);
   OpSet ops;
-  ops.insert(op);
-  startStatement(op);
-  ps << PP::fillBox2;
-  emitAssertionLabel(op);
-  ps << PP::consistentBox0 << keyword << PP::hardSpace << "property ("
-     << PP::fillBox0;
+  beginAssertion(op, keyword, ops);
+  ps << PP::hardSpace << "property (" << PP::fillBox0;
   ps << "@(" << PPExtString(sv::stringifyEventControl(op.getEvent()))
      << PP::hardSpace;
   emitExpr(op.getClock(), ops, /*isAssignmentLikeContext=*/false);
   ps << ")" << PP::breakSpace;
   emitExpr(op.getProperty(), ops, /*isAssignmentLikeContext=*/false);
   ps << ")" << PP::endBox;
-  emitAssertionMessage(op.getMessageAttr(), op.getSubstitutions(), ops);
-  ps << ";" << PP::endBox << PP::endBox;
-  endStatement(op, ops);
+  endAssertion(op, op.getMessageAttr(), op.getSubstitutions(), ops);
 }
 
 template <typename AssertTy>
 void StmtEmitter::emitPropertyAssertion(AssertTy op, PPExtString keyword) {
-  rejectStatementAttributes(op);
   OpSet ops;
-  ops.insert(op);
-  startStatement(op);
-  ps << PP::fillBox2;
-  emitAssertionLabel(op);
-  ps << PP::consistentBox0 << keyword;
+  beginAssertion(op, keyword, ops);
 
   // In procedural code a boolean property is an immediate assertion.
   Value property = op.getProperty();

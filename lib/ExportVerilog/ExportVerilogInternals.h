@@ -806,6 +806,14 @@ private:
   void emitVerificationStatement(mlir::Operation *op);
   /// "label:" from the operation's "hw.verilogName", or nothing.
   void emitAssertionLabel(mlir::Operation *op);
+  /// The opening shared by every assertion form: attributes refused, the
+  /// statement started, the label and the keyword; and the closing message,
+  /// ";" and location comment.
+  void beginAssertion(mlir::Operation *op, pretty::PPExtString keyword,
+                      llvm::SmallPtrSetImpl<mlir::Operation *> &ops);
+  void endAssertion(mlir::Operation *op, mlir::StringAttr message,
+                    mlir::ValueRange args,
+                    llvm::SmallPtrSetImpl<mlir::Operation *> &ops);
   /// " else $error(...)" for a failure message, or nothing without one.
   void emitAssertionMessage(mlir::StringAttr message, mlir::ValueRange args,
                             llvm::SmallPtrSetImpl<mlir::Operation *> &ops);

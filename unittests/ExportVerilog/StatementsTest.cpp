@@ -164,9 +164,11 @@ TEST_F(StatementsTest, BareProceduralDeclarations) {
   // No declaration carries an initializer.
   llvm::SmallVector<StringRef> lines;
   StringRef(text).split(lines, '\n');
-  for (StringRef line : lines)
-    if (line.ltrim().starts_with("automatic"))
+  for (StringRef line : lines) {
+    if (line.ltrim().starts_with("automatic")) {
       EXPECT_FALSE(line.contains('=')) << line.str();
+    }
+  }
   EXPECT_NE(text.find("  automatic logic [7:0]                          "
                       "fromConst;\n"),
             std::string::npos)
