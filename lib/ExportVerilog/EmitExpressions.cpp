@@ -1380,11 +1380,7 @@ SubExprResult ExprEmitter::emitUnknownConstant(Operation *op,
 }
 
 void ExprEmitter::emitQuotedString(StringRef text) {
-  std::string quoted = "\"";
-  llvm::raw_string_ostream os(quoted);
-  os.write_escaped(text);
-  os << '"';
-  ps << StringRef(quoted);
+  printQuotedString(ps, text);
 }
 
 template <typename MacroRefOp>

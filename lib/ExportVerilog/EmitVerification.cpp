@@ -86,11 +86,16 @@ void StmtEmitter::emitVerificationStatement(Operation *op) {
 //===----------------------------------------------------------------------===//
 
 void StmtEmitter::emitQuotedString(StringRef text) {
-  ps.invokeWithStringOS([&](raw_ostream &os) {
-    os << '"';
-    os.write_escaped(text);
-    os << '"';
-  });
+  printQuotedString(ps, text);
+}
+
+void StmtEmitter::emitFormatAndArgs(StringRef format, ValueRange args,
+                                    SmallPtrSetImpl<Operation *> &ops) {
+  emitQuotedString(format);
+  for (Value arg : args) {
+    ps << "," << PP::breakSpace;
+    emitExpr(arg, ops, /*isAssignmentLikeContext=*/false);
+  }
 }
 
 void StmtEmitter::emitAssertionLabel(Operation *op) {
@@ -104,11 +109,7 @@ void StmtEmitter::emitAssertionMessage(StringAttr message, ValueRange args,
     return;
   // The failure action is "$error" whatever the assertion kind.
   ps << PP::breakSpace << "else" << PP::hardSpace << "$error(" << PP::fillBox0;
-  emitQuotedString(message.getValue());
-  for (Value arg : args) {
-    ps << "," << PP::breakSpace;
-    emitExpr(arg, ops, /*isAssignmentLikeContext=*/false);
-  }
+  emitFormatAndArgs(message.getValue(), args, ops);
   ps << ")" << PP::endBox;
 }
 
@@ -232,11 +233,7 @@ LogicalResult StmtEmitter::emitSeverityMessageTask(
     if (message) {
       if (printVerbosity)
         ps << "," << PP::breakSpace;
-      emitQuotedString(message.getValue());
-      for (Value arg : args) {
-        ps << "," << PP::breakSpace;
-        emitExpr(arg, ops, /*isAssignmentLikeContext=*/false);
-      }
+      emitFormatAndArgs(message.getValue(), args, ops);
     }
     ps << ")" << PP::endBox;
   }
@@ -255,11 +252,7 @@ void StmtEmitter::visitWrite(sv::WriteOp op) {
   ops.insert(op);
   startStatement(op);
   ps << "$write(" << PP::fillBox0;
-  emitQuotedString(op.getFormatString());
-  for (Value arg : op.getSubstitutions()) {
-    ps << "," << PP::breakSpace;
-    emitExpr(arg, ops, /*isAssignmentLikeContext=*/false);
-  }
+  emitFormatAndArgs(op.getFormatString(), op.getSubstitutions(), ops);
   ps << ");" << PP::endBox;
   endStatement(op, ops);
 }
@@ -272,11 +265,7 @@ void StmtEmitter::visitFWrite(sv::FWriteOp op) {
   ps << "$fwrite(" << PP::fillBox0;
   emitExpr(op.getFd(), ops, /*isAssignmentLikeContext=*/false);
   ps << "," << PP::breakSpace;
-  emitQuotedString(op.getFormatString());
-  for (Value arg : op.getSubstitutions()) {
-    ps << "," << PP::breakSpace;
-    emitExpr(arg, ops, /*isAssignmentLikeContext=*/false);
-  }
+  emitFormatAndArgs(op.getFormatString(), op.getSubstitutions(), ops);
   ps << ");" << PP::endBox;
   endStatement(op, ops);
 }

@@ -627,6 +627,16 @@ void emitExpressionIntoBuffer(
     VerilogPrecedence parenthesizeIfLooserThan = Loosest,
     bool isAssignmentLikeContext = false);
 
+/// Pushes `text` as a double-quoted, escaped string literal.
+template <typename PPTy>
+void printQuotedString(pretty::TokenStream<PPTy> &ps, llvm::StringRef text) {
+  ps.invokeWithStringOS([&](llvm::raw_ostream &os) {
+    os << '"';
+    os.write_escaped(text);
+    os << '"';
+  });
+}
+
 /// Prints the body block of a module as statements.
 void emitModuleBody(ModuleEmitter &emitter, mlir::Block &block);
 
@@ -837,6 +847,9 @@ private:
   void visitReadMem(sv::ReadMemOp op);
   /// A quoted, escaped string as one saved text.
   void emitQuotedString(llvm::StringRef text);
+  /// A quoted format string followed by its ", arg" list.
+  void emitFormatAndArgs(llvm::StringRef format, mlir::ValueRange args,
+                         llvm::SmallPtrSetImpl<mlir::Operation *> &ops);
 
   size_t declWordColumnWidth = 0;
   size_t typeColumnWidth = 0;
