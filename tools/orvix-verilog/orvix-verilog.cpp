@@ -9,12 +9,14 @@
 #include "orvix/ExportVerilog/ExportVerilog.h"
 #include "orvix/InitAllDialects.h"
 #include "orvix/Support/LoweringOptions.h"
+#include "orvix/Support/ParallelParse.h"
 #include "orvix/Support/Version.h"
 
 #include "mlir/IR/AsmState.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/MLIRContext.h"
+#include "mlir/IR/Verifier.h"
 #include "mlir/Parser/Parser.h"
 #include "mlir/Pass/PassManager.h"
 #include "mlir/Support/FileUtilities.h"
@@ -66,6 +68,13 @@ static llvm::cl::opt<bool> verifyEach(
     llvm::cl::desc("Verify the IR after each preparation pass (the input is "
                    "always verified after parsing)"),
     llvm::cl::init(false), llvm::cl::cat(exportCategory));
+
+static llvm::cl::opt<size_t> parallelParseMinSize(
+    "parallel-parse-min-size",
+    llvm::cl::desc("Parse inputs of at least this many bytes in pieces on "
+                   "several threads (when threading is on)"),
+    llvm::cl::value_desc("bytes"), llvm::cl::init(1 << 20),
+    llvm::cl::cat(exportCategory));
 
 namespace {
 /// Counts error diagnostics so that the exit code reflects every error
@@ -171,9 +180,19 @@ int main(int argc, char **argv) {
   {
     TimingScope parseTiming = rootTiming.nest("Parse");
     OwningOpRef<ModuleOp> module =
-        parseSourceFile<ModuleOp>(sourceMgr, ParserConfig(&context));
+        parseModuleInParallel(sourceMgr, &context, parallelParseMinSize,
+                              parseTiming);
+    bool parsed = true;
+    if (module) {
+      // Pieces are parsed unverified: verify the joined design once.
+      TimingScope verifyTiming = parseTiming.nest("Verify");
+      parsed = succeeded(verify(*module));
+    } else {
+      module = parseSourceFile<ModuleOp>(sourceMgr, ParserConfig(&context));
+      parsed = bool(module);
+    }
     parseTiming.stop();
-    ok = module && succeeded(applyCommandLineOptions(*module)) &&
+    ok = parsed && succeeded(applyCommandLineOptions(*module)) &&
          succeeded(runExport(*module, rootTiming));
     // The process ends here: freeing a large design operation by operation
     // takes longer than letting the system reclaim the memory.
