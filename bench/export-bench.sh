@@ -78,11 +78,28 @@ cores=$(nproc)
 printf '\nexport benchmarks on %s cores (seconds, peak MiB)\n' "$cores"
 printf '%-8s %8s | %8s %6s | %8s %6s | %7s | %8s %6s | %5s | %8s %6s\n' \
   design ops export1T MiB exportNT MiB speedup parse+pr MiB ratio yosys ratio
-declare -A t1
+declare -A t1 phase1 phasen
+# phase LOG: wall seconds of the export after parsing (--mlir-timing total
+# minus the top-level Parse row).
+phase() {
+  python3 - "$1" <<'PY'
+import re, sys
+text = open(sys.argv[1]).read()
+total = re.search(r"Total Execution Time: ([0-9.]+)", text)
+parse = [l for l in text.splitlines() if re.search(r"\)  Parse$", l)]
+if not total or not parse:
+    print("-")
+else:
+    wall = float(re.findall(r"([0-9.]+) \(", parse[0])[-1])
+    print("%.2f" % (float(total.group(1)) - wall))
+PY
+}
 for d in big-N big-4N many-N many-4N deep wide; do
   f=$work/$d.mlir
-  read -r s1 m1 < <(measure "$d-1t" "$verilog" "$f" --mlir-disable-threading -o "$work/$d.sv")
-  read -r sn mn < <(measure "$d-nt" "$verilog" "$f" -o "$work/$d-nt.sv")
+  read -r s1 m1 < <(measure "$d-1t" "$verilog" "$f" --mlir-disable-threading --mlir-timing -o "$work/$d.sv")
+  phase1[$d]=$(phase "$work/last.err")
+  read -r sn mn < <(measure "$d-nt" "$verilog" "$f" --mlir-timing -o "$work/$d-nt.sv")
+  phasen[$d]=$(phase "$work/last.err")
   read -r sp mp < <(measure "$d-pp" "$opt" "$f" --mlir-disable-threading -o "$work/$d-pp.mlir")
   if [ -z "${BENCH_NO_YOSYS:-}" ]; then
     read -r sy my < <(measure "$d-ys" yosys -q -p "read_rtlil $work/$d.il; write_verilog -noattr $work/$d-ys.v")
@@ -94,6 +111,13 @@ for d in big-N big-4N many-N many-4N deep wide; do
     "$d" "${ops_of[$d]}" "$s1" "$m1" "$sn" "$mn" "$(ratio "$s1" "$sn")" \
     "$sp" "$mp" "$(ratio "$s1" "$sp")" "$sy" "$(ratio "$sy" "$s1")"
 done
+printf '\nexport phase after parsing (seconds, from --mlir-timing)\n'
+printf '%-8s | %8s %8s %7s\n' design phase1T phaseNT speedup
+for d in big-N big-4N many-N many-4N deep wide; do
+  printf '%-8s | %8s %8s %7s\n' "$d" "${phase1[$d]}" "${phasen[$d]}" \
+    "$(ratio "${phase1[$d]}" "${phasen[$d]}")"
+done
+
 printf '\nspeedup = export1T / exportNT (target >= %s on many-module designs)\n' \
   "$(python3 -c "print(round(0.6 * $cores, 1))")"
 echo "ratio (parse+pr) = export1T / parse+print (target <= 1.5 on big-4N)"
