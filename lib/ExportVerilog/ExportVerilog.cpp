@@ -14,10 +14,15 @@
 #include "mlir/IR/Threading.h"
 #include "mlir/Pass/PassManager.h"
 #include "mlir/Support/FileUtilities.h"
+#include "llvm/ADT/ScopeExit.h"
 #include "llvm/ADT/TypeSwitch.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/Path.h"
+#include "llvm/Support/ThreadPool.h"
 #include "llvm/Support/ToolOutputFile.h"
+
+#include <condition_variable>
+#include <mutex>
 
 using namespace mlir;
 using namespace orvix;
@@ -52,10 +57,14 @@ static void setOutputFileAttr(Operation *op, hw::OutputFileAttr attr) {
   op->setAttr("output_file", attr);
 }
 
-/// Registers the inner symbols held in the port attribute dictionaries of a
+/// An inner symbol definition: the name, the defining operation, and the
+/// port index when a port defines it.
+using InnerSymbolDef = std::tuple<StringAttr, Operation *, size_t>;
+
+/// Appends the inner symbols held in the port attribute dictionaries of a
 /// module-like operation.
-static void addPortSymbols(hw::HWSymbolCache &cache, StringAttr moduleName,
-                           Operation *op, const hw::ModulePortInfo &ports) {
+static void collectPortSymbols(Operation *op, const hw::ModulePortInfo &ports,
+                               SmallVectorImpl<InnerSymbolDef> &defs) {
   for (size_t i = 0, e = ports.size(); i != e; ++i) {
     const hw::PortInfo &port = ports.at(i);
     if (!port.attrs || port.attrs.empty())
@@ -63,9 +72,27 @@ static void addPortSymbols(hw::HWSymbolCache &cache, StringAttr moduleName,
     for (NamedAttribute attr : port.attrs)
       if (auto sym = dyn_cast<hw::InnerSymAttr>(attr.getValue()))
         if (StringAttr name = sym.getSymName())
-          cache.addDefinition(moduleName, name, op, i);
+          defs.emplace_back(name, op, i);
   }
 }
+
+/// Registers the inner symbols held in the port attribute dictionaries of a
+/// module-like operation.
+static void addPortSymbols(hw::HWSymbolCache &cache, StringAttr moduleName,
+                           Operation *op, const hw::ModulePortInfo &ports) {
+  SmallVector<InnerSymbolDef> defs;
+  collectPortSymbols(op, ports, defs);
+  for (auto [name, def, port] : defs)
+    cache.addDefinition(moduleName, name, def, port);
+}
+
+namespace {
+/// What gathering needs from the body of one hw.module.
+struct ModuleBodyInfo {
+  SmallVector<InnerSymbolDef> innerSymbols;
+  bool holdsBind = false;
+};
+} // namespace
 
 void SharedEmitterState::gatherFiles(bool splitModules) {
   MLIRContext *context = topModule.getContext();
@@ -76,6 +103,25 @@ void SharedEmitterState::gatherFiles(bool splitModules) {
     for (auto ref : file.getBodyBlock()->getOps<emit::RefOp>())
       referencedSymbols[ref.getTargetAttr().getRootReference()].push_back(
           file);
+
+  // Module bodies are the bulk of the design: scan them concurrently, and
+  // register what they define below, in order.
+  SmallVector<hw::HWModuleOp> modules(topModule.getOps<hw::HWModuleOp>());
+  std::vector<ModuleBodyInfo> moduleInfos(modules.size());
+  parallelForInRuns(context, modules.size(), [&](size_t i) {
+    hw::HWModuleOp mod = modules[i];
+    ModuleBodyInfo &info = moduleInfos[i];
+    collectPortSymbols(mod, mod.getPortList(), info.innerSymbols);
+    mod.walk([&](Operation *inner) {
+      if (auto sym = inner->getAttrOfType<hw::InnerSymAttr>("inner_sym"))
+        if (StringAttr name = sym.getSymName())
+          info.innerSymbols.emplace_back(name, inner,
+                                         hw::HWSymbolCache::Item::kNoPort);
+      if (isa<sv::BindOp>(inner))
+        info.holdsBind = true;
+    });
+  });
+  size_t nextModule = 0;
 
   for (Operation &opRef : *topModule.getBody()) {
     Operation *op = &opRef;
@@ -139,14 +185,11 @@ void SharedEmitterState::gatherFiles(bool splitModules) {
         .Case<hw::HWModuleOp>([&](hw::HWModuleOp mod) {
           StringAttr modName = mod.getSymNameAttr();
           registerSymbol(op);
-          addPortSymbols(symbolIndex, modName, op, mod.getPortList());
-          mod.walk([&](Operation *inner) {
-            if (auto sym = inner->getAttrOfType<hw::InnerSymAttr>("inner_sym"))
-              if (StringAttr name = sym.getSymName())
-                symbolIndex.addDefinition(modName, name, inner);
-            if (isa<sv::BindOp>(inner))
-              bindingModules.insert(op);
-          });
+          const ModuleBodyInfo &info = moduleInfos[nextModule++];
+          for (auto [name, def, port] : info.innerSymbols)
+            symbolIndex.addDefinition(modName, name, def, port);
+          if (info.holdsBind)
+            bindingModules.insert(op);
 
           auto it = referencedSymbols.find(modName);
           if (it != referencedSymbols.end()) {
@@ -288,6 +331,62 @@ void VerilogEmitterState::addVerilogLocToOps(unsigned lineOffset,
   verilogLocMap.clear();
 }
 
+/// Calls `emit` on every item of `list` on the context's threads, and
+/// meanwhile writes the items, in order, to `target` as soon as they are
+/// text. Diagnostics are ordered as by parallelForEach.
+template <typename EmitFn>
+static void emitAndWriteInOrder(MLIRContext *context,
+                                std::vector<StringOrOpToEmit> &list,
+                                llvm::raw_ostream &target, EmitFn &emit) {
+  size_t numItems = list.size();
+  std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[numItems]);
+  for (size_t i = 0; i != numItems; ++i)
+    done[i].store(false, std::memory_order_relaxed);
+  std::atomic<size_t> nextItem{0};
+  std::mutex doneMutex;
+  std::condition_variable doneChanged;
+
+  ParallelDiagnosticHandler handler(context);
+  // Emits the next unclaimed item; false when none is left.
+  auto emitNext = [&] {
+    size_t index = nextItem.fetch_add(1, std::memory_order_relaxed);
+    if (index >= numItems)
+      return false;
+    handler.setOrderIDForThread(index);
+    emit(list[index]);
+    handler.eraseOrderIDForThread();
+    {
+      std::lock_guard<std::mutex> lock(doneMutex);
+      done[index].store(true, std::memory_order_release);
+    }
+    doneChanged.notify_one();
+    return true;
+  };
+
+  llvm::ThreadPoolInterface &pool = context->getThreadPool();
+  llvm::ThreadPoolTaskGroup tasks(pool);
+  size_t numWorkers =
+      std::min<size_t>(numItems, pool.getMaxConcurrency()) - (numItems != 0);
+  for (size_t i = 0; i != numWorkers; ++i)
+    tasks.async([&] {
+      while (emitNext()) {
+      }
+    });
+
+  // The writer helps emitting while the next item to write is not ready.
+  for (size_t i = 0; i != numItems; ++i) {
+    while (!done[i].load(std::memory_order_acquire)) {
+      if (emitNext())
+        continue;
+      std::unique_lock<std::mutex> lock(doneMutex);
+      doneChanged.wait(lock,
+                       [&] { return done[i].load(std::memory_order_acquire); });
+    }
+    target << list[i].getStringData();
+  }
+  tasks.wait();
+}
+
 /// Emits one operation into a stream of its own state.
 static bool emitOpInto(SharedEmitterState &shared, Operation *op,
                        llvm::formatted_raw_ostream &os, StringAttr outputName,
@@ -303,6 +402,20 @@ static bool emitOpInto(SharedEmitterState &shared, Operation *op,
 void SharedEmitterState::emitOps(std::vector<StringOrOpToEmit> &list,
                                  llvm::formatted_raw_ostream &os,
                                  StringAttr outputName, bool inParallel) {
+  emitOpsImpl(list, os, /*target=*/nullptr, outputName, inParallel);
+}
+
+void SharedEmitterState::emitOps(std::vector<StringOrOpToEmit> &list,
+                                 llvm::formatted_raw_ostream &os,
+                                 llvm::raw_ostream &target,
+                                 StringAttr outputName, bool inParallel) {
+  emitOpsImpl(list, os, &target, outputName, inParallel);
+}
+
+void SharedEmitterState::emitOpsImpl(std::vector<StringOrOpToEmit> &list,
+                                     llvm::formatted_raw_ostream &os,
+                                     llvm::raw_ostream *target,
+                                     StringAttr outputName, bool inParallel) {
   MLIRContext *context = topModule.getContext();
 
   if (!inParallel || !context->isMultithreadingEnabled()) {
@@ -329,20 +442,66 @@ void SharedEmitterState::emitOps(std::vector<StringOrOpToEmit> &list,
 
   // Emit every operation into a private buffer; binds and modules holding
   // binds look at other modules' names and are emitted while stitching.
-  parallelForEach(context, list, [&](StringOrOpToEmit &item) {
+  auto isStitchedInPlace = [&](Operation *op) {
+    return isa<sv::BindOp>(op) || bindingModules.count(op);
+  };
+  auto emitIntoBuffer = [&](StringOrOpToEmit &item) {
     Operation *op = item.getOperation();
-    if (!op || isa<sv::BindOp>(op) || bindingModules.count(op))
+    if (!op || isStitchedInPlace(op))
       return;
     std::string buffer;
     llvm::raw_string_ostream sos(buffer);
     llvm::formatted_raw_ostream fos(sos);
+    // The string stream is unbuffered: without a buffer here, every token
+    // would be scanned and appended on its own.
+    fos.SetBufferSize(8192);
     item.verilogLocs.setStream(fos);
     if (emitOpInto(*this, op, fos, outputName, item.verilogLocs))
       setErrorReported();
     fos.flush();
     item.setString(buffer);
-  });
+  };
 
+  // Without recorded locations nothing needs the line and column of `os`,
+  // and scanning every byte for them would be the bulk of the stitching.
+  if (target && !loweringOptions.trackOutputLocations) {
+    // `os` leaves `target` unbuffered; buffer it meanwhile rather than make a
+    // system call per item.
+    os.flush();
+    bool wasUnbuffered = target->GetBufferSize() == 0;
+    if (wasUnbuffered)
+      target->SetBufferSize(1 << 16);
+    llvm::scope_exit restoreBuffering([&] {
+      os.flush();
+      if (wasUnbuffered)
+        target->SetUnbuffered();
+    });
+
+    bool anyInPlace = llvm::any_of(list, [&](StringOrOpToEmit &item) {
+      Operation *op = item.getOperation();
+      return op && isStitchedInPlace(op);
+    });
+    if (!anyInPlace) {
+      emitAndWriteInOrder(context, list, *target, emitIntoBuffer);
+      return;
+    }
+
+    parallelForEach(context, list, emitIntoBuffer);
+    for (StringOrOpToEmit &item : list) {
+      if (Operation *op = item.getOperation()) {
+        if (emitOpInto(*this, op, os, outputName, item.verilogLocs)) {
+          setErrorReported();
+          return;
+        }
+        continue;
+      }
+      os.flush();
+      *target << item.getStringData();
+    }
+    return;
+  }
+
+  parallelForEach(context, list, emitIntoBuffer);
   for (StringOrOpToEmit &item : list) {
     if (Operation *op = item.getOperation()) {
       item.verilogLocs.setStream(os);
@@ -405,7 +564,7 @@ static LogicalResult exportVerilogImpl(ModuleOp module, llvm::raw_ostream &os) {
   }
 
   llvm::formatted_raw_ostream rs(os);
-  emitter.emitOps(list, rs, StringAttr::get(module.getContext(), ""),
+  emitter.emitOps(list, rs, os, StringAttr::get(module.getContext(), ""),
                   /*inParallel=*/true);
   rs.flush();
   return failure(emitter.errorReported);

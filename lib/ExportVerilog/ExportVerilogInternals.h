@@ -27,6 +27,7 @@
 
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Location.h"
+#include "mlir/IR/Threading.h"
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/MapVector.h"
@@ -45,6 +46,21 @@ class ToolOutputFile;
 
 namespace orvix {
 namespace ExportVerilog {
+
+/// Calls `fn(i)` for every i in [0, count) on the context's threads, handing
+/// the indices out in runs: each hand-out takes locks (for the order of
+/// diagnostics), which costs more than the work on one small module.
+/// Diagnostics keep the order of a sequential loop.
+template <typename FuncT>
+void parallelForInRuns(mlir::MLIRContext *context, size_t count, FuncT &&fn) {
+  constexpr size_t runLength = 16;
+  size_t numRuns = (count + runLength - 1) / runLength;
+  mlir::parallelFor(context, 0, numRuns, [&](size_t run) {
+    for (size_t i = run * runLength, e = std::min(count, i + runLength); i != e;
+         ++i)
+      fn(i);
+  });
+}
 
 //===----------------------------------------------------------------------===//
 // Precedence and sign scales
@@ -425,6 +441,19 @@ struct SharedEmitterState {
   void emitOps(std::vector<StringOrOpToEmit> &list,
                llvm::formatted_raw_ostream &os, mlir::StringAttr outputName,
                bool inParallel);
+
+  /// As above, where `target` is the stream `os` writes to. When no output
+  /// locations are recorded, the text emitted in parallel is written to
+  /// `target` directly, skipping the line and column tracking of `os`:
+  /// afterwards its line and column no longer match the output.
+  void emitOps(std::vector<StringOrOpToEmit> &list,
+               llvm::formatted_raw_ostream &os, llvm::raw_ostream &target,
+               mlir::StringAttr outputName, bool inParallel);
+
+  /// Both of the above; `target` may be null.
+  void emitOpsImpl(std::vector<StringOrOpToEmit> &list,
+                   llvm::formatted_raw_ostream &os, llvm::raw_ostream *target,
+                   mlir::StringAttr outputName, bool inParallel);
 
   /// Records that an error was reported.
   void setErrorReported() { errorReported.exchange(true); }

@@ -134,10 +134,80 @@ Type LegalizeAnonEnums::processType(Type type) {
       .Default([](Type) { return Type(); });
 }
 
+/// Whether `type` has a part that `processType` could replace.
+static bool mayHoldAnonEnum(Type type) {
+  auto any = [](auto types) { return llvm::any_of(types, mayHoldAnonEnum); };
+  return TypeSwitch<Type, bool>(type)
+      .Case<hw::EnumType>([](auto) { return true; })
+      .Case<hw::StructType>([&](hw::StructType structType) {
+        return llvm::any_of(structType.getElements(), [](auto field) {
+          return mayHoldAnonEnum(field.type);
+        });
+      })
+      .Case<hw::UnionType>([&](hw::UnionType unionType) {
+        return llvm::any_of(unionType.getElements(), [](auto field) {
+          return mayHoldAnonEnum(field.type);
+        });
+      })
+      .Case<hw::ArrayType>([](hw::ArrayType array) {
+        return mayHoldAnonEnum(array.getElementType());
+      })
+      .Case<hw::TypeAliasType>([](hw::TypeAliasType alias) {
+        return mayHoldAnonEnum(alias.getInnerType());
+      })
+      .Case<hw::InOutType>([](hw::InOutType inout) {
+        return mayHoldAnonEnum(inout.getElementType());
+      })
+      .Case<FunctionType>([&](FunctionType func) {
+        return any(func.getInputs()) || any(func.getResults());
+      })
+      .Case<hw::ModuleType>([](hw::ModuleType moduleType) {
+        return llvm::any_of(moduleType.getPorts(), [](hw::ModulePort port) {
+          return mayHoldAnonEnum(port.type);
+        });
+      })
+      .Default([](Type) { return false; });
+}
+
+/// Whether the pass could change anything in or below `root`.
+static bool mayNeedLegalization(Operation *root) {
+  return root
+      ->walk([](Operation *op) {
+        if (isa<hw::EnumConstantOp, sv::CaseOp>(op))
+          return WalkResult::interrupt();
+        if (auto module = dyn_cast<hw::HWModuleLike>(op))
+          if (mayHoldAnonEnum(module.getHWModuleType()))
+            return WalkResult::interrupt();
+        for (Type type : op->getResultTypes())
+          if (mayHoldAnonEnum(type))
+            return WalkResult::interrupt();
+        for (Region &region : op->getRegions())
+          for (Block &block : region)
+            for (BlockArgument arg : block.getArguments())
+              if (mayHoldAnonEnum(arg.getType()))
+                return WalkResult::interrupt();
+        return WalkResult::advance();
+      })
+      .wasInterrupted();
+}
+
 void LegalizeAnonEnums::runOnOperation() {
   enumCount = 0;
   typeScope = {};
-  getOperation().walk([&](Operation *op) {
+  ModuleOp module = getOperation();
+
+  // Most designs have no enum at all: find, concurrently, the top-level
+  // operations that could hold one, and rewrite only those, in order, so
+  // that the declarations are numbered as in one walk of the whole module.
+  SmallVector<Operation *> topLevelOps;
+  for (Operation &op : *module.getBody())
+    topLevelOps.push_back(&op);
+  std::vector<char> needed(topLevelOps.size());
+  ExportVerilog::parallelForInRuns(
+      module.getContext(), topLevelOps.size(),
+      [&](size_t i) { needed[i] = mayNeedLegalization(topLevelOps[i]); });
+
+  auto legalize = [&](Operation *op) {
     if (auto constant = dyn_cast<hw::EnumConstantOp>(op)) {
       hw::EnumFieldAttr field = constant.getField();
       if (Type newType = processType(field.getType().getValue()))
@@ -169,7 +239,11 @@ void LegalizeAnonEnums::runOnOperation() {
         for (BlockArgument arg : block.getArguments())
           if (Type newType = processType(arg.getType()))
             arg.setType(newType);
-  });
+  };
+  for (size_t i = 0, e = topLevelOps.size(); i != e; ++i)
+    if (needed[i])
+      topLevelOps[i]->walk(legalize);
+  legalize(module);
   enumCache.clear();
 }
 

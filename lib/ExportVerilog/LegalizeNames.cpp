@@ -229,11 +229,9 @@ GlobalNameResolver::GlobalNameResolver(ModuleOp topLevel,
 
   SmallVector<hw::HWEmittableModuleLike> modules(
       body->getOps<hw::HWEmittableModuleLike>());
-  mlir::parallelForEach(topLevel.getContext(), modules,
-                        [&](hw::HWEmittableModuleLike module) {
-                          (void)legalizeModuleLocalNames(module, options,
-                                                         table);
-                        });
+  parallelForInRuns(topLevel.getContext(), modules.size(), [&](size_t i) {
+    (void)legalizeModuleLocalNames(modules[i], options, table);
+  });
 
   gatherEnumPrefixes(topLevel);
 }

@@ -201,8 +201,29 @@ static void addResultPatterns(ConversionTarget &target,
    ...);
 }
 
+/// Whether the conversion below would leave `module` as it is: every
+/// operation is of a legal dialect (others would be offered to their
+/// folders) and none has a zero-width operand or result.
+static bool isFreeOfZeroValuedLogic(hw::HWEmittableModuleLike module) {
+  return !module
+              ->walk([](Operation *op) {
+                if (!isa_and_nonnull<sv::SVDialect, comb::CombDialect,
+                                     hw::HWDialect>(op->getDialect()) ||
+                    !noI0TypedValue(op->getOperands()) ||
+                    !noI0TypedValue(op->getResults()))
+                  return WalkResult::interrupt();
+                return WalkResult::advance();
+              })
+              .wasInterrupted();
+}
+
 LogicalResult
 ExportVerilog::pruneZeroValuedLogic(hw::HWEmittableModuleLike module) {
+  // Building the patterns and running the driver costs far more than this
+  // walk, and most modules have nothing to prune.
+  if (isFreeOfZeroValuedLogic(module))
+    return success();
+
   MLIRContext *context = module->getContext();
   ConversionTarget target(*context);
   RewritePatternSet patterns(context);
