@@ -219,7 +219,7 @@ StringRef orvix::getVerilogValueName(Value value) {
     return {};
   hw::ModuleType type = module.getHWModuleType();
   size_t portId = type.getPortIdForInputId(arg.getArgNumber());
-  ArrayRef<Attribute> portAttrs = module.getAllPortAttrs();
+  SmallVector<Attribute> portAttrs = module.getAllPortAttrs();
   if (portId < portAttrs.size())
     if (auto dict = dyn_cast_or_null<DictionaryAttr>(portAttrs[portId]))
       if (auto name = dict.getAs<StringAttr>("hw.verilogName"))
