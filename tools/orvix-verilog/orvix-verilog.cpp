@@ -30,6 +30,10 @@
 
 #include <atomic>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 using namespace mlir;
 using namespace orvix;
 
@@ -137,6 +141,11 @@ static LogicalResult runExport(ModuleOp module, TimingScope &rootTiming) {
 
 int main(int argc, char **argv) {
   llvm::InitLLVM initLLVM(argc, argv);
+#ifdef __GLIBC__
+  // Each thread's malloc arena otherwise grows a page at a time, and every
+  // growth changes the process's mappings under a lock all threads share.
+  mallopt(M_TOP_PAD, 64 << 20);
+#endif
 
   registerAsmPrinterCLOptions();
   registerMLIRContextCLOptions();
