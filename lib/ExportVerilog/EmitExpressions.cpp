@@ -54,6 +54,10 @@ StringRef ExportVerilog::getSymOpName(Operation *op) {
 }
 
 bool ExportVerilog::isVerilogExpression(Operation *op) {
+  // Most operations of a design are comb or hw expressions; every `isa`
+  // below is a call into another library, so test the common case first.
+  if (hw::isCombinational(op))
+    return true;
   if (isa<hw::AggregateConstantOp, hw::EnumConstantOp, hw::ParamValueOp,
           sv::ReadInOutOp, sv::ArrayIndexInOutOp, sv::IndexedPartSelectInOutOp,
           sv::IndexedPartSelectOp, sv::StructFieldInOutOp, sv::XMROp,
@@ -61,7 +65,7 @@ bool ExportVerilog::isVerilogExpression(Operation *op) {
           sv::STimeOp, sv::TimeOp, sv::UnpackedArrayCreateOp,
           sv::UnpackedOpenArrayCastOp, sv::ConcatStrOp, verif::ContractOp>(op))
     return true;
-  return hw::isCombinational(op) || sv::isExpression(op);
+  return sv::isExpression(op);
 }
 
 bool ExportVerilog::isZeroBitType(Type type) {
