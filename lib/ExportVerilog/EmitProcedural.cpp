@@ -21,10 +21,7 @@ using namespace orvix::pretty;
 //===----------------------------------------------------------------------===//
 
 void StmtEmitter::visitAlways(sv::AlwaysOp op) {
-  emitStatementAttributes(op);
-  OpSet ops;
-  ops.insert(op);
-  startStatement(op);
+  OpSet ops = startStatementWithAttributes(op);
 
   auto printEvent = [&](sv::AlwaysOp::Condition condition) {
     ps << PPExtString(sv::stringifyEventControl(condition.event)) << " ";
@@ -67,10 +64,7 @@ void StmtEmitter::visitAlways(sv::AlwaysOp op) {
 }
 
 void StmtEmitter::visitAlwaysComb(sv::AlwaysCombOp op) {
-  emitStatementAttributes(op);
-  OpSet ops;
-  ops.insert(op);
-  startStatement(op);
+  OpSet ops = startStatementWithAttributes(op);
   StringRef header =
       state.options.useAlwaysAtStar ? "always @(*)" : "always_comb";
   ps << PPExtString(header);
@@ -79,20 +73,14 @@ void StmtEmitter::visitAlwaysComb(sv::AlwaysCombOp op) {
 }
 
 void StmtEmitter::visitInitial(sv::InitialOp op) {
-  emitStatementAttributes(op);
-  OpSet ops;
-  ops.insert(op);
-  startStatement(op);
+  OpSet ops = startStatementWithAttributes(op);
   ps << "initial";
   emitBlockAsStatement(op.getBodyBlock(), ops, "initial");
   endLocationMark(op);
 }
 
 void StmtEmitter::visitAlwaysFF(sv::AlwaysFFOp op) {
-  emitStatementAttributes(op);
-  OpSet ops;
-  ops.insert(op);
-  startStatement(op);
+  OpSet ops = startStatementWithAttributes(op);
 
   sv::ResetType resetStyle = op.getResetStyle();
   bool asyncReset = resetStyle == sv::ResetType::AsyncReset;
@@ -213,10 +201,7 @@ void StmtEmitter::visitIf(sv::IfOp op) {
 }
 
 void StmtEmitter::visitCase(sv::CaseOp op) {
-  emitStatementAttributes(op);
-  OpSet ops;
-  ops.insert(op);
-  startStatement(op);
+  OpSet ops = startStatementWithAttributes(op);
 
   auto qualifier = op.getValidationQualifier();
   if (qualifier != sv::ValidationQualifierTypeEnum::ValidationQualifierPlain)

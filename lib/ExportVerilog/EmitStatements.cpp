@@ -209,6 +209,14 @@ void StmtEmitter::emitStatementAttributes(Operation *op) {
   }
 }
 
+StmtEmitter::OpSet StmtEmitter::startStatementWithAttributes(Operation *op) {
+  emitStatementAttributes(op);
+  OpSet ops;
+  ops.insert(op);
+  startStatement(op);
+  return ops;
+}
+
 void StmtEmitter::rejectStatementAttributes(Operation *op) {
   if (sv::hasSVAttributes(op))
     emitError(op, "SV attributes emission is unimplemented for the op");

@@ -296,10 +296,7 @@ void StmtEmitter::visitFClose(sv::FCloseOp op) {
 }
 
 void StmtEmitter::visitReadMem(sv::ReadMemOp op) {
-  emitStatementAttributes(op);
-  OpSet ops;
-  ops.insert(op);
-  startStatement(op);
+  OpSet ops = startStatementWithAttributes(op);
   ps << "$readmem"
      << (op.getBase() == sv::MemBaseType::MemBaseBin ? "b" : "h") << "("
      << PP::fillBox0;

@@ -401,21 +401,8 @@ static bool emitOpInto(SharedEmitterState &shared, Operation *op,
 
 void SharedEmitterState::emitOps(std::vector<StringOrOpToEmit> &list,
                                  llvm::formatted_raw_ostream &os,
-                                 StringAttr outputName, bool inParallel) {
-  emitOpsImpl(list, os, /*target=*/nullptr, outputName, inParallel);
-}
-
-void SharedEmitterState::emitOps(std::vector<StringOrOpToEmit> &list,
-                                 llvm::formatted_raw_ostream &os,
-                                 llvm::raw_ostream &target,
-                                 StringAttr outputName, bool inParallel) {
-  emitOpsImpl(list, os, &target, outputName, inParallel);
-}
-
-void SharedEmitterState::emitOpsImpl(std::vector<StringOrOpToEmit> &list,
-                                     llvm::formatted_raw_ostream &os,
-                                     llvm::raw_ostream *target,
-                                     StringAttr outputName, bool inParallel) {
+                                 StringAttr outputName, bool inParallel,
+                                 llvm::raw_ostream *target) {
   MLIRContext *context = topModule.getContext();
 
   if (!inParallel || !context->isMultithreadingEnabled()) {
@@ -464,40 +451,29 @@ void SharedEmitterState::emitOpsImpl(std::vector<StringOrOpToEmit> &list,
 
   // Without recorded locations nothing needs the line and column of `os`,
   // and scanning every byte for them would be the bulk of the stitching.
-  if (target && !loweringOptions.trackOutputLocations) {
+  bool writeDirectly = target && !loweringOptions.trackOutputLocations;
+  bool wasUnbuffered = false;
+  if (writeDirectly) {
     // `os` leaves `target` unbuffered; buffer it meanwhile rather than make a
     // system call per item.
     os.flush();
-    bool wasUnbuffered = target->GetBufferSize() == 0;
+    wasUnbuffered = target->GetBufferSize() == 0;
     if (wasUnbuffered)
       target->SetBufferSize(1 << 16);
-    llvm::scope_exit restoreBuffering([&] {
-      os.flush();
-      if (wasUnbuffered)
-        target->SetUnbuffered();
-    });
-
-    bool anyInPlace = llvm::any_of(list, [&](StringOrOpToEmit &item) {
-      Operation *op = item.getOperation();
-      return op && isStitchedInPlace(op);
-    });
-    if (!anyInPlace) {
-      emitAndWriteInOrder(context, list, *target, emitIntoBuffer);
+  }
+  llvm::scope_exit restoreBuffering([&] {
+    if (!writeDirectly)
       return;
-    }
+    os.flush();
+    if (wasUnbuffered)
+      target->SetUnbuffered();
+  });
 
-    parallelForEach(context, list, emitIntoBuffer);
-    for (StringOrOpToEmit &item : list) {
-      if (Operation *op = item.getOperation()) {
-        if (emitOpInto(*this, op, os, outputName, item.verilogLocs)) {
-          setErrorReported();
-          return;
-        }
-        continue;
-      }
-      os.flush();
-      *target << item.getStringData();
-    }
+  if (writeDirectly && llvm::none_of(list, [&](StringOrOpToEmit &item) {
+        Operation *op = item.getOperation();
+        return op && isStitchedInPlace(op);
+      })) {
+    emitAndWriteInOrder(context, list, *target, emitIntoBuffer);
     return;
   }
 
@@ -505,12 +481,17 @@ void SharedEmitterState::emitOpsImpl(std::vector<StringOrOpToEmit> &list,
   for (StringOrOpToEmit &item : list) {
     if (Operation *op = item.getOperation()) {
       item.verilogLocs.setStream(os);
-      if (emitOpInto(*this, op, os, outputName, item.verilogLocs)) {
+      bool failed = emitOpInto(*this, op, os, outputName, item.verilogLocs);
+      item.verilogLocs.updateIRWithLoc(0, outputName, context);
+      if (failed) {
         setErrorReported();
-        item.verilogLocs.updateIRWithLoc(0, outputName, context);
         return;
       }
-      item.verilogLocs.updateIRWithLoc(0, outputName, context);
+      continue;
+    }
+    if (writeDirectly) {
+      os.flush();
+      *target << item.getStringData();
       continue;
     }
     unsigned lineOffset = os.getLine() + 1;
@@ -564,8 +545,8 @@ static LogicalResult exportVerilogImpl(ModuleOp module, llvm::raw_ostream &os) {
   }
 
   llvm::formatted_raw_ostream rs(os);
-  emitter.emitOps(list, rs, os, StringAttr::get(module.getContext(), ""),
-                  /*inParallel=*/true);
+  emitter.emitOps(list, rs, StringAttr::get(module.getContext(), ""),
+                  /*inParallel=*/true, /*target=*/&os);
   rs.flush();
   return failure(emitter.errorReported);
 }

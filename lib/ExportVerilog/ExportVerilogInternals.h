@@ -437,23 +437,14 @@ struct SharedEmitterState {
                          std::vector<StringOrOpToEmit> &list,
                          bool useHeader = false);
 
-  /// Prints `list` into `os`, in parallel when asked and allowed.
+  /// Prints `list` into `os`, in parallel when asked and allowed. `target`,
+  /// when given, is the stream `os` writes to: when no output locations are
+  /// recorded, text emitted in parallel is written to it directly, skipping
+  /// the line and column tracking of `os` (whose line and column then no
+  /// longer match the output).
   void emitOps(std::vector<StringOrOpToEmit> &list,
                llvm::formatted_raw_ostream &os, mlir::StringAttr outputName,
-               bool inParallel);
-
-  /// As above, where `target` is the stream `os` writes to. When no output
-  /// locations are recorded, the text emitted in parallel is written to
-  /// `target` directly, skipping the line and column tracking of `os`:
-  /// afterwards its line and column no longer match the output.
-  void emitOps(std::vector<StringOrOpToEmit> &list,
-               llvm::formatted_raw_ostream &os, llvm::raw_ostream &target,
-               mlir::StringAttr outputName, bool inParallel);
-
-  /// Both of the above; `target` may be null.
-  void emitOpsImpl(std::vector<StringOrOpToEmit> &list,
-                   llvm::formatted_raw_ostream &os, llvm::raw_ostream *target,
-                   mlir::StringAttr outputName, bool inParallel);
+               bool inParallel, llvm::raw_ostream *target = nullptr);
 
   /// Records that an error was reported.
   void setErrorReported() { errorReported.exchange(true); }
@@ -757,6 +748,9 @@ private:
   void emitStatementAttributes(mlir::Operation *op);
   /// Reports SV attributes on a statement kind that cannot print them.
   void rejectStatementAttributes(mlir::Operation *op);
+  /// Prints the SV attributes of `op` and starts its statement; returns the
+  /// set of operations its location comment names, holding `op`.
+  OpSet startStatementWithAttributes(mlir::Operation *op);
 
   /// Prints `value` at the loosest precedence, recording inlined operations
   /// in `ops`.

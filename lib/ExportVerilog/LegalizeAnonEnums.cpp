@@ -136,36 +136,25 @@ Type LegalizeAnonEnums::processType(Type type) {
 
 /// Whether `type` has a part that `processType` could replace.
 static bool mayHoldAnonEnum(Type type) {
-  auto any = [](auto types) { return llvm::any_of(types, mayHoldAnonEnum); };
+  auto anyType = [](auto types) { return llvm::any_of(types, mayHoldAnonEnum); };
+  auto anyField = [](auto fields) {
+    return llvm::any_of(fields,
+                        [](auto field) { return mayHoldAnonEnum(field.type); });
+  };
   return TypeSwitch<Type, bool>(type)
       .Case<hw::EnumType>([](auto) { return true; })
-      .Case<hw::StructType>([&](hw::StructType structType) {
-        return llvm::any_of(structType.getElements(), [](auto field) {
-          return mayHoldAnonEnum(field.type);
-        });
-      })
-      .Case<hw::UnionType>([&](hw::UnionType unionType) {
-        return llvm::any_of(unionType.getElements(), [](auto field) {
-          return mayHoldAnonEnum(field.type);
-        });
-      })
-      .Case<hw::ArrayType>([](hw::ArrayType array) {
-        return mayHoldAnonEnum(array.getElementType());
-      })
+      .Case<hw::StructType, hw::UnionType>(
+          [&](auto aggregate) { return anyField(aggregate.getElements()); })
+      .Case<hw::ArrayType, hw::InOutType>(
+          [](auto wrapper) { return mayHoldAnonEnum(wrapper.getElementType()); })
       .Case<hw::TypeAliasType>([](hw::TypeAliasType alias) {
         return mayHoldAnonEnum(alias.getInnerType());
       })
-      .Case<hw::InOutType>([](hw::InOutType inout) {
-        return mayHoldAnonEnum(inout.getElementType());
-      })
       .Case<FunctionType>([&](FunctionType func) {
-        return any(func.getInputs()) || any(func.getResults());
+        return anyType(func.getInputs()) || anyType(func.getResults());
       })
-      .Case<hw::ModuleType>([](hw::ModuleType moduleType) {
-        return llvm::any_of(moduleType.getPorts(), [](hw::ModulePort port) {
-          return mayHoldAnonEnum(port.type);
-        });
-      })
+      .Case<hw::ModuleType>(
+          [&](hw::ModuleType module) { return anyField(module.getPorts()); })
       .Default([](Type) { return false; });
 }
 

@@ -286,25 +286,9 @@ orvix::parseModuleInParallel(const llvm::SourceMgr &sourceMgr,
   StringRef after = text.drop_front(layout.bodyEnd);
   StringRef identifier = input->getBufferIdentifier();
 
-  // Any diagnostic, even a warning, sends the caller to the whole-file
-  // parse, which reports it with the right context.
-  std::atomic<bool> diagnosed{false};
-  ScopedDiagnosticHandler quiet(context, [&](Diagnostic &) {
-    diagnosed = true;
-    return success();
-  });
-  // Every dialect a piece could name must be loaded before the threads
-  // start: loading mutates the context.
-  context->loadAllAvailableDialects();
-
-  std::vector<std::unique_ptr<Block>> blocks(pieces.size());
+  // Parses piece `k` on its own; null when it does not parse.
   LocationAttr fileLoc;
-  TimingScope piecesTiming = timing.nest("Parse pieces");
-  std::atomic<size_t> nextPiece{0};
-  parallelFor(context, 0, std::min(workers, pieces.size()), [&](size_t) {
-   for (size_t k; (k = nextPiece++) < pieces.size();) {
-    if (diagnosed)
-      return;
+  auto parsePiece = [&](size_t k) -> std::unique_ptr<Block> {
     const Piece &piece = pieces[k];
     std::string buffer;
     size_t breaks = piece.line - layout.bodyBeginLine;
@@ -321,21 +305,39 @@ orvix::parseModuleInParallel(const llvm::SourceMgr &sourceMgr,
         llvm::MemoryBuffer::getMemBuffer(buffer, identifier), llvm::SMLoc());
     auto block = std::make_unique<Block>();
     LocationAttr pieceFileLoc;
-    if (failed(parseSourceFile(pieceMgr, block.get(),
-                               ParserConfig(context,
-                                            /*verifyAfterParse=*/false),
-                               &pieceFileLoc)) ||
-        (!layout.implicitModule && (!llvm::hasSingleElement(*block) ||
-                                    !isa<ModuleOp>(block->front())))) {
-      diagnosed = true;
-      return;
-    }
+    if (failed(parseSourceFile(
+            pieceMgr, block.get(),
+            ParserConfig(context, /*verifyAfterParse=*/false),
+            &pieceFileLoc)))
+      return nullptr;
+    if (!layout.implicitModule &&
+        (!llvm::hasSingleElement(*block) || !isa<ModuleOp>(block->front())))
+      return nullptr;
     if (k == 0)
       fileLoc = pieceFileLoc;
-    blocks[k] = std::move(block);
-   }
+    return block;
+  };
+
+  // Any diagnostic, even a warning, sends the caller to the whole-file
+  // parse, which reports it with the right context.
+  std::atomic<bool> abandoned{false};
+  ScopedDiagnosticHandler quiet(context, [&](Diagnostic &) {
+    abandoned = true;
+    return success();
   });
-  if (diagnosed)
+  // Every dialect a piece could name must be loaded before the threads
+  // start: loading mutates the context.
+  context->loadAllAvailableDialects();
+
+  std::vector<std::unique_ptr<Block>> blocks(pieces.size());
+  TimingScope piecesTiming = timing.nest("Parse pieces");
+  std::atomic<size_t> nextPiece{0};
+  parallelFor(context, 0, std::min(workers, pieces.size()), [&](size_t) {
+    for (size_t k; !abandoned && (k = nextPiece++) < pieces.size();)
+      if (!(blocks[k] = parsePiece(k)))
+        abandoned = true;
+  });
+  if (abandoned)
     return {};
   // Join the pieces in order. Without a module in the text, the operations
   // go into a new module at the file's location, as the parser does.
