@@ -7,7 +7,7 @@
 
 #include "orvix/InitAllDialects.h"
 #include "orvix/InitAllPasses.h"
-#include "orvix/Support/Version.h"
+#include "orvix/Support/ToolHelp.h"
 
 #include "mlir/IR/BuiltinDialect.h"
 #include "mlir/IR/DialectRegistry.h"
@@ -15,14 +15,17 @@
 #include "llvm/Support/CommandLine.h"
 #include "llvm/Support/raw_ostream.h"
 
+using namespace orvix;
+
 int main(int argc, char **argv) {
-  llvm::cl::SetVersionPrinter([](llvm::raw_ostream &os) {
-    os << "ORVIX version " << ORVIX_VERSION_STRING << "\n";
-  });
+  setVersionPrinter();
+  // MlirOptMain registers its options and parses the command line in one
+  // call; what is registered by now belongs to LLVM's code generators.
+  focusHelp({});
 
   mlir::DialectRegistry registry;
-  orvix::registerAllDialects(registry);
-  orvix::registerAllPasses();
+  registerAllDialects(registry);
+  registerAllPasses();
 
   return mlir::asMainReturnCode(
       mlir::MlirOptMain(argc, argv, "ORVIX modular optimizer driver\n",

@@ -10,7 +10,7 @@
 #include "orvix/InitAllDialects.h"
 #include "orvix/Support/LoweringOptions.h"
 #include "orvix/Support/ParallelParse.h"
-#include "orvix/Support/Version.h"
+#include "orvix/Support/ToolHelp.h"
 
 #include "mlir/IR/AsmState.h"
 #include "mlir/IR/BuiltinOps.h"
@@ -37,10 +37,10 @@
 using namespace mlir;
 using namespace orvix;
 
-static llvm::cl::OptionCategory exportCategory("orvix-verilog options");
+static llvm::cl::OptionCategory exportCategory("Export options");
 
 static llvm::cl::opt<std::string>
-    inputFilename(llvm::cl::Positional, llvm::cl::desc("<input .mlir file>"),
+    inputFilename(llvm::cl::Positional, llvm::cl::desc("<input .mlir or .mlirbc file>"),
                   llvm::cl::init("-"), llvm::cl::cat(exportCategory));
 
 static llvm::cl::opt<std::string>
@@ -60,6 +60,11 @@ static llvm::cl::opt<std::string> loweringOptionsText(
                    "module (comma-separated, e.g. "
                    "'lineWidthLimit=100,forceBeginEnd')"),
     llvm::cl::value_desc("options"), llvm::cl::cat(exportCategory));
+
+static llvm::cl::opt<bool> listLoweringOptions(
+    "list-lowering-options",
+    llvm::cl::desc("List the lowering options with their defaults and exit"),
+    llvm::cl::init(false), llvm::cl::cat(exportCategory));
 
 static llvm::cl::opt<bool> verifyDiagnostics(
     "verify-diagnostics",
@@ -139,6 +144,23 @@ static LogicalResult runExport(ModuleOp module, TimingScope &rootTiming) {
   return result;
 }
 
+/// The MLIR options that matter when exporting, as --help groups them.
+static llvm::ArrayRef<HelpGroup> helpGroups() {
+  static llvm::cl::OptionCategory threadingCategory(
+      "MLIR threading and timing");
+  static llvm::cl::OptionCategory debugCategory(
+      "MLIR diagnostics and debugging");
+  static const llvm::StringRef threading[] = {
+      "mlir-disable-threading", "mlir-timing", "mlir-timing-display"};
+  static const llvm::StringRef debugging[] = {
+      "mlir-print-stacktrace-on-diagnostic", "mlir-print-ir-before-all",
+      "mlir-print-ir-after-all", "mlir-print-ir-after-failure",
+      "mlir-print-debuginfo", "mlir-pass-pipeline-crash-reproducer"};
+  static const HelpGroup groups[] = {{threadingCategory, threading},
+                                     {debugCategory, debugging}};
+  return groups;
+}
+
 int main(int argc, char **argv) {
   llvm::InitLLVM initLLVM(argc, argv);
 #ifdef __GLIBC__
@@ -151,11 +173,16 @@ int main(int argc, char **argv) {
   registerMLIRContextCLOptions();
   registerPassManagerCLOptions();
   registerDefaultTimingManagerCLOptions();
-  llvm::cl::SetVersionPrinter([](llvm::raw_ostream &os) {
-    os << "ORVIX version " << ORVIX_VERSION_STRING << "\n";
-  });
+  focusHelp({&exportCategory}, helpGroups());
+  setVersionPrinter();
   llvm::cl::ParseCommandLineOptions(
-      argc, argv, "orvix-verilog: export hardware IR as SystemVerilog\n");
+      argc, argv,
+      "orvix-verilog: export hardware IR (.mlir text or .mlirbc bytecode) as "
+      "SystemVerilog\n");
+  if (listLoweringOptions) {
+    LoweringOptions::printHelp(llvm::outs());
+    return 0;
+  }
 
   DefaultTimingManager timingManager;
   applyDefaultTimingManagerCLOptions(timingManager);
