@@ -211,6 +211,12 @@ static bool printPackedTypeImpl(Type type, raw_ostream &os, Location loc,
                                    emitter, {}, emitAsTwoStateType);
       })
       .Case<hw::EnumType>([&](hw::EnumType enumType) {
+        // Verilog readers take no packed dimensions after an enum body, so
+        // an array of an anonymous enum can only be spelled through a
+        // typedef of the enum (legalize-anon-enums gives it one).
+        if (!dims.empty())
+          reportError("an array of an anonymous enum type has no Verilog "
+                      "spelling; declare the enum with a typedef");
         os << "enum ";
         size_t width = enumType.getBitWidth();
         if (width != 32)

@@ -67,44 +67,34 @@ template void ExportVerilog::emitSVAttributesImpl(TokenStream<BufferingPP> &,
 // Declaration keywords and column measuring
 //===----------------------------------------------------------------------===//
 
-bool ExportVerilog::hasStructType(Type type) {
-  while (true) {
-    if (auto inout = dyn_cast<hw::InOutType>(type))
-      type = inout.getElementType();
-    else if (auto uarray = dyn_cast<hw::UnpackedArrayType>(type))
-      type = uarray.getElementType();
-    else if (auto array = dyn_cast<hw::ArrayType>(type))
-      type = array.getElementType();
-    else
-      return isa<hw::StructType>(type);
-  }
-}
-
 /// Whether the block holding `op` is procedural code.
 static bool isProcedural(Operation *op) {
   return sv::isInProceduralRegion(op);
 }
 
+/// Whether a variable of `type` is declared by its type alone: a keyword such
+/// as "reg" or "logic" may only stand in front of a bit range, never in front
+/// of a type name or an aggregate or enum body ("logic T x;" does not parse).
+static bool isDeclaredByTypeAlone(Type type) {
+  while (true) {
+    if (auto inout = dyn_cast<hw::InOutType>(type))
+      type = inout.getElementType();
+    else if (auto uarray = dyn_cast<hw::UnpackedArrayType>(type))
+      type = uarray.getElementType();
+    else if (auto open = dyn_cast<sv::UnpackedOpenArrayType>(type))
+      type = open.getElementType();
+    else if (auto array = dyn_cast<hw::ArrayType>(type))
+      type = array.getElementType();
+    else
+      return isa<hw::StructType, hw::UnionType, hw::EnumType,
+                 hw::TypeAliasType>(type);
+  }
+}
+
 StringRef ExportVerilog::getVerilogDeclWord(Operation *op,
                                             const ModuleEmitter &emitter) {
-  if (auto reg = dyn_cast<sv::RegOp>(op)) {
-    // A variable of a named or aggregate type is declared by its type alone.
-    Type element = reg.getElementType();
-    while (true) {
-      if (auto uarray = dyn_cast<hw::UnpackedArrayType>(element))
-        element = uarray.getElementType();
-      else if (auto open = dyn_cast<sv::UnpackedOpenArrayType>(element))
-        element = open.getElementType();
-      else
-        break;
-    }
-    while (auto array = dyn_cast<hw::ArrayType>(element))
-      element = array.getElementType();
-    if (isa<hw::StructType, hw::UnionType, hw::EnumType, hw::TypeAliasType>(
-            element))
-      return "";
-    return "reg";
-  }
+  if (auto reg = dyn_cast<sv::RegOp>(op))
+    return isDeclaredByTypeAlone(reg.getElementType()) ? "" : "reg";
   if (isa<sv::WireOp>(op))
     return "wire";
   if (isa<hw::ParamValueOp, sv::LocalParamOp, hw::ConstantOp,
@@ -119,13 +109,13 @@ StringRef ExportVerilog::getVerilogDeclWord(Operation *op,
 
   bool inFunction = isa_and_nonnull<sv::FuncOp>(emitter.moduleBeingEmitted);
   bool procedural = isProcedural(op);
-  bool isStruct =
-      op->getNumResults() != 0 && hasStructType(op->getResult(0).getType());
+  bool typeAlone = op->getNumResults() != 0 &&
+                   isDeclaredByTypeAlone(op->getResult(0).getType());
   if (!isa<sv::LogicOp>(op) && !procedural)
     return "wire";
   if (inFunction || !procedural)
-    return isStruct ? "" : "logic";
-  return isStruct ? "automatic" : "automatic logic";
+    return typeAlone ? "" : "logic";
+  return typeAlone ? "automatic" : "automatic logic";
 }
 
 namespace {

@@ -694,10 +694,6 @@ createOutputFile(llvm::StringRef fileName, llvm::StringRef dirname,
 // Statements: declarations
 //===----------------------------------------------------------------------===//
 
-/// Whether `type`, through inout and array wrappers, is a struct (an alias
-/// of a struct does not count).
-bool hasStructType(mlir::Type type);
-
 /// The keyword that starts the declaration of `op`'s result ("wire", "reg",
 /// "logic", "automatic logic", "localparam", an interface name), possibly
 /// empty when the type name alone declares the variable.

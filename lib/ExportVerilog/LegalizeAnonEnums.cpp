@@ -164,6 +164,10 @@ static bool mayNeedLegalization(Operation *root) {
       ->walk([](Operation *op) {
         if (isa<hw::EnumConstantOp, sv::CaseOp>(op))
           return WalkResult::interrupt();
+        if (auto typedecl = dyn_cast<hw::TypedeclOp>(op))
+          if (!isa<hw::EnumType>(typedecl.getType()) &&
+              mayHoldAnonEnum(typedecl.getType()))
+            return WalkResult::interrupt();
         if (auto module = dyn_cast<hw::HWModuleLike>(op))
           if (mayHoldAnonEnum(module.getHWModuleType()))
             return WalkResult::interrupt();
@@ -217,6 +221,13 @@ void LegalizeAnonEnums::runOnOperation() {
       if (changed)
         caseOp.setCasePatternsAttr(ArrayAttr::get(op->getContext(), patterns));
     }
+    // A typedef of an enum names it; an enum nested in another typedef
+    // (an array or struct of it) gets a name of its own, so that its
+    // constants are declared once and an array of it can be spelled.
+    if (auto typedecl = dyn_cast<hw::TypedeclOp>(op))
+      if (!isa<hw::EnumType>(typedecl.getType()))
+        if (Type newType = processType(typedecl.getType()))
+          typedecl.setType(newType);
     if (auto module = dyn_cast<hw::HWModuleLike>(op))
       if (Type newType = processType(module.getHWModuleType()))
         module.setHWModuleType(cast<hw::ModuleType>(newType));
