@@ -8,7 +8,10 @@
 
 #include "ExportVerilogInternals.h"
 
+#include "orvix/Dialect/Comb/CombDialect.h"
+#include "orvix/Dialect/HW/HWDialect.h"
 #include "orvix/Dialect/OM/OMOps.h"
+#include "orvix/Dialect/SV/SVDialect.h"
 #include "orvix/Support/Utils.h"
 
 #include "mlir/IR/Threading.h"
@@ -504,24 +507,68 @@ void SharedEmitterState::emitOps(std::vector<StringOrOpToEmit> &list,
 // Entry points
 //===----------------------------------------------------------------------===//
 
-/// Prepares every emittable module, in parallel when allowed.
-static LogicalResult prepareAllModules(ModuleOp module) {
+namespace {
+/// Notes every error diagnostic reported while it lives, whichever step
+/// reports it: name legalization, for one, reports an error and goes on.
+class ErrorWatch {
+public:
+  explicit ErrorWatch(MLIRContext *context)
+      : engine(context->getDiagEngine()) {
+    id = engine.registerHandler([this](Diagnostic &diag) {
+      if (diag.getSeverity() == DiagnosticSeverity::Error)
+        sawError.store(true, std::memory_order_relaxed);
+      return failure(); // Leave it to the handlers that print it.
+    });
+  }
+  ~ErrorWatch() { engine.eraseHandler(id); }
+  bool errorReported() const {
+    return sawError.load(std::memory_order_relaxed);
+  }
+
+private:
+  DiagnosticEngine &engine;
+  DiagnosticEngine::HandlerID id;
+  std::atomic<bool> sawError{false};
+};
+} // namespace
+
+/// Rewrites the design so that every operation has a direct Verilog form:
+/// anonymous enums get typedefs, then every emittable module is prepared.
+/// Every module is prepared even after one fails, so that all errors come
+/// out, in module order, however many threads run.
+static LogicalResult prepareDesign(ModuleOp module) {
+  legalizeAnonEnums(module);
   LoweringOptions options(module);
   SmallVector<hw::HWEmittableModuleLike, 3> modules;
   module.walk(
       [&](hw::HWEmittableModuleLike mod) { modules.push_back(mod); });
-  if (modules.empty())
-    return success();
+  std::atomic<bool> anyFailed{false};
+  parallelForEach(module.getContext(), modules,
+                  [&](hw::HWEmittableModuleLike mod) {
+                    if (failed(ExportVerilog::prepareHWModule(mod, options)))
+                      anyFailed.store(true, std::memory_order_relaxed);
+                  });
+  return failure(anyFailed.load());
+}
 
-  MLIRContext *context = module.getContext();
-  if (context->isMultithreadingEnabled() && modules.size() >= 2)
-    return failableParallelForEach(context, modules, [&](auto mod) {
-      return ExportVerilog::prepareHWModule(mod, options);
-    });
-  for (auto mod : modules)
-    if (failed(ExportVerilog::prepareHWModule(mod, options)))
-      return failure();
-  return success();
+/// Prepares the design and writes it with `write` (one stream or a
+/// directory). Functions and passes alike go through here, so that every
+/// path prepares the same way, and fail whenever an error was reported.
+static LogicalResult
+prepareAndExport(ModuleOp module,
+                 llvm::function_ref<LogicalResult(ModuleOp)> write) {
+  ErrorWatch errors(module.getContext());
+  if (failed(prepareDesign(module)))
+    return failure();
+  LogicalResult written = write(module);
+  return failure(failed(written) || errors.errorReported());
+}
+
+/// The dialects whose operations and attributes the export creates; the
+/// caller may not have loaded them.
+static void loadExportDialects(ModuleOp module) {
+  module.getContext()
+      ->loadDialect<hw::HWDialect, comb::CombDialect, sv::SVDialect>();
 }
 
 static LogicalResult exportVerilogImpl(ModuleOp module, llvm::raw_ostream &os) {
@@ -552,9 +599,9 @@ static LogicalResult exportVerilogImpl(ModuleOp module, llvm::raw_ostream &os) {
 }
 
 LogicalResult orvix::exportVerilog(ModuleOp module, llvm::raw_ostream &os) {
-  if (failed(prepareAllModules(module)))
-    return failure();
-  return exportVerilogImpl(module, os);
+  loadExportDialects(module);
+  return prepareAndExport(
+      module, [&](ModuleOp module) { return exportVerilogImpl(module, os); });
 }
 
 std::unique_ptr<llvm::ToolOutputFile>
@@ -643,9 +690,10 @@ static LogicalResult exportSplitVerilogImpl(ModuleOp module,
 }
 
 LogicalResult orvix::exportSplitVerilog(ModuleOp module, StringRef dirname) {
-  if (failed(prepareAllModules(module)))
-    return failure();
-  return exportSplitVerilogImpl(module, dirname);
+  loadExportDialects(module);
+  return prepareAndExport(module, [&](ModuleOp module) {
+    return exportSplitVerilogImpl(module, dirname);
+  });
 }
 
 //===----------------------------------------------------------------------===//
@@ -664,14 +712,10 @@ struct ExportVerilogPass
   ExportVerilogPass(llvm::raw_ostream &os) : os(os) {}
 
   void runOnOperation() override {
-    ModuleOp module = getOperation();
-    OpPassManager preparePM("builtin.module", OpPassManager::Nesting::Explicit);
-    preparePM.addPass(createLegalizeAnonEnums());
-    preparePM.nestAny().addPass(createPrepareForEmission());
-    if (failed(runPipeline(preparePM, module)))
-      return signalPassFailure();
-    if (failed(exportVerilogImpl(module, os)))
-      return signalPassFailure();
+    if (failed(prepareAndExport(getOperation(), [&](ModuleOp module) {
+          return exportVerilogImpl(module, os);
+        })))
+      signalPassFailure();
   }
 
 private:
@@ -694,13 +738,10 @@ struct ExportSplitVerilogPass
   }
 
   void runOnOperation() override {
-    ModuleOp module = getOperation();
-    OpPassManager preparePM("builtin.module", OpPassManager::Nesting::Explicit);
-    preparePM.nest<hw::HWModuleOp>().addPass(createPrepareForEmission());
-    if (failed(runPipeline(preparePM, module)))
-      return signalPassFailure();
-    if (failed(exportSplitVerilogImpl(module, directoryName)))
-      return signalPassFailure();
+    if (failed(prepareAndExport(getOperation(), [&](ModuleOp module) {
+          return exportSplitVerilogImpl(module, directoryName);
+        })))
+      signalPassFailure();
   }
 };
 } // namespace

@@ -198,6 +198,10 @@ GlobalNameTable legalizeGlobalNames(mlir::ModuleOp topLevel,
 /// Registers "test-legalize-names".
 void registerTestLegalizeNamesPass();
 
+/// Declares every enum type used without a type alias once in a type scope
+/// "Enums" (renamed when the name is taken) and makes its uses aliases.
+void legalizeAnonEnums(mlir::ModuleOp module);
+
 //===----------------------------------------------------------------------===//
 // Preparation
 //===----------------------------------------------------------------------===//

@@ -13,6 +13,7 @@
 
 using namespace mlir;
 using namespace orvix;
+using namespace orvix::ExportVerilog;
 
 namespace orvix {
 #define GEN_PASS_DEF_LEGALIZEANONENUMS
@@ -20,16 +21,19 @@ namespace orvix {
 } // namespace orvix
 
 namespace {
-struct LegalizeAnonEnums
-    : public orvix::impl::LegalizeAnonEnumsBase<LegalizeAnonEnums> {
+/// One run over one top module.
+struct LegalizeAnonEnums {
+  explicit LegalizeAnonEnums(ModuleOp module) : module(module) {}
+
   /// The replacement of `type`, or null when nothing changes.
   Type processType(Type type);
 
-  void runOnOperation() override;
+  void run();
 
 private:
   hw::TypeAliasType getEnumTypeDecl(hw::EnumType type);
 
+  ModuleOp module;
   unsigned enumCount = 0;
   hw::TypeScopeOp typeScope;
   DenseMap<Type, hw::TypeAliasType> enumCache;
@@ -41,13 +45,14 @@ hw::TypeAliasType LegalizeAnonEnums::getEnumTypeDecl(hw::EnumType type) {
   if (it != enumCache.end())
     return it->second;
 
-  ModuleOp module = getOperation();
   MLIRContext *ctx = module.getContext();
   if (!typeScope) {
-    OpBuilder builder = OpBuilder::atBlockBegin(module.getBody());
+    // Built detached, so that the symbol table renames it when the design
+    // already has a symbol "Enums".
+    OpBuilder builder(ctx);
     typeScope = hw::TypeScopeOp::create(builder, module.getLoc(), "Enums");
     typeScope.getBodyRegion().push_back(new Block());
-    SymbolTable(module).insert(typeScope);
+    SymbolTable(module).insert(typeScope, module.getBody()->begin());
   }
 
   OpBuilder builder = OpBuilder::atBlockEnd(typeScope.getBodyBlock());
@@ -184,10 +189,7 @@ static bool mayNeedLegalization(Operation *root) {
       .wasInterrupted();
 }
 
-void LegalizeAnonEnums::runOnOperation() {
-  enumCount = 0;
-  typeScope = {};
-  ModuleOp module = getOperation();
+void LegalizeAnonEnums::run() {
 
   // Most designs have no enum at all: find, concurrently, the top-level
   // operations that could hold one, and rewrite only those, in order, so
@@ -247,6 +249,17 @@ void LegalizeAnonEnums::runOnOperation() {
   enumCache.clear();
 }
 
+void ExportVerilog::legalizeAnonEnums(ModuleOp module) {
+  LegalizeAnonEnums(module).run();
+}
+
+namespace {
+struct LegalizeAnonEnumsPass
+    : public orvix::impl::LegalizeAnonEnumsBase<LegalizeAnonEnumsPass> {
+  void runOnOperation() override { legalizeAnonEnums(getOperation()); }
+};
+} // namespace
+
 std::unique_ptr<Pass> orvix::createLegalizeAnonEnums() {
-  return std::make_unique<LegalizeAnonEnums>();
+  return std::make_unique<LegalizeAnonEnumsPass>();
 }

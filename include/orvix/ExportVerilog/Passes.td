@@ -7,9 +7,10 @@ include "mlir/Pass/PassBase.td"
 def ExportVerilog : Pass<"export-verilog", "mlir::ModuleOp"> {
   let summary = "Emit the IR to a (System)Verilog file";
   let description = [{
-    Prepares every emittable module (through a nested pipeline), legalizes
-    names, and prints the whole design as SystemVerilog into one stream
-    (standard output when run from orvix-opt).
+    Prepares the design as exportVerilog does (typedefs for anonymous enums,
+    then every emittable module), legalizes names, and prints the whole
+    design as SystemVerilog into one stream (standard output when run from
+    orvix-opt). Fails when any error was reported.
   }];
   let constructor = "orvix::createExportVerilogPass()";
   let dependentDialects = ["orvix::sv::SVDialect", "orvix::comb::CombDialect",
