@@ -11,6 +11,9 @@ function(orvix_add_library name)
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
     $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/include>
     $<INSTALL_INTERFACE:include>)
+  # The libraries find one another when copied together (the Python package
+  # bundles them).
+  set_property(TARGET ${name} PROPERTY BUILD_RPATH "\$ORIGIN;${CMAKE_BUILD_RPATH}")
   if(ARG_DEPENDS)
     add_dependencies(${name} ${ARG_DEPENDS})
   endif()

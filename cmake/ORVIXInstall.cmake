@@ -3,6 +3,10 @@
 # Libraries and tools install themselves (orvix_add_library, tools/).
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/orvix DESTINATION include
   FILES_MATCHING PATTERN "*.h" PATTERN "*.td" PATTERN "*.def")
+if(ORVIX_BUILD_EXPORT)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/orvix-c DESTINATION include
+    FILES_MATCHING PATTERN "*.h")
+endif()
 install(DIRECTORY ${PROJECT_BINARY_DIR}/include/orvix DESTINATION include
   FILES_MATCHING PATTERN "*.h" PATTERN "*.inc"
   PATTERN "CMakeFiles" EXCLUDE)
