@@ -12,8 +12,9 @@
 // no port of a packed array of an enum, and Yosys no packed dimension after
 // a type name in a typedef (utils/check-sv-exclusions.txt).
 // RUN: orvix-verilog %t/aggregate.mlir -o %t/aggregate.sv && CHECK_SV_SKIP="iverilog yosys" %check-sv %t/aggregate.sv
-// Without the enum legalization (split export) the array is an error.
-// RUN: not orvix-verilog %t/aggregate.mlir --split-dir=%t/split 2>&1 | FileCheck %s --check-prefix=SPLIT
+// The split export legalizes the enums as the single stream does.
+// RUN: orvix-verilog %t/aggregate.mlir --split-dir=%t/split --lowering-options=locationCommentStyle=none
+// RUN: FileCheck %s --check-prefix=AGG --strict-whitespace < %t/split/Aggregate.sv
 
 //--- named.mlir
 // NAMED-LABEL: module Named(
@@ -65,7 +66,6 @@ hw.module @Named(in %a : i8, in %clk : i1, out o : i8, out p : i1) {
 // AGG-NEXT:    {{^  }}enum0[1:0] r;{{$}}
 // AGG-NEXT:    {{^  }}always @(posedge clk) begin{{$}}
 // AGG-NEXT:    {{^    }}automatic enum0[1:0] lt = a;{{$}}
-// SPLIT: error: an array of an anonymous enum type has no Verilog spelling; declare the enum with a typedef
 hw.type_scope @T {
   hw.typedecl @pair_t : !hw.array<2x!hw.enum<A, B>>
   hw.typedecl @grid_t : !hw.array<3x!hw.array<2x!hw.enum<C, D, E>>>
