@@ -29,6 +29,20 @@ config.substitutions.append(
 config.substitutions.append(("%orvix_src_root", config.orvix_src_root))
 config.substitutions.append(("%orvix_obj_root", config.orvix_obj_root))
 
+# %python: an interpreter with pytest and pip for the Python package's tests
+# (utils/install-deps.sh installs them for the system's python3).
+def python_with_pytest():
+    import subprocess
+    import sys
+    candidates = [sys.executable, shutil.which("python3"), "/usr/bin/python3"]
+    for candidate in filter(None, candidates):
+        probe = subprocess.run([candidate, "-c", "import pytest, pip"],
+                               capture_output=True)
+        if probe.returncode == 0:
+            return candidate
+    return sys.executable
+config.substitutions.append(("%python", python_with_pytest()))
+
 for tool in ["verilator", "iverilog", "yosys"]:
     if shutil.which(tool):
         config.available_features.add(tool)

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   llvm-22-dev libmlir-22-dev mlir-22-tools
-  cmake ninja-build g++ python3 python3-psutil make
+  cmake ninja-build g++ python3 python3-psutil python3-pytest python3-pip make
   libgtest-dev libbenchmark-dev ccache
   verilator iverilog yosys
 )

@@ -35,6 +35,11 @@ MLIR_CAPI_EXPORTED void orvixRegisterAllPasses(void);
 /// The project version, e.g. "0.1.0". The text is static.
 MLIR_CAPI_EXPORTED MlirStringRef orvixGetVersion(void);
 
+/// Whether a diagnostic on an operation gets the operation's text attached as
+/// a note (MLIR's default: yes). The note can be as large as the design.
+MLIR_CAPI_EXPORTED void orvixContextSetPrintOpOnDiagnostic(MlirContext context,
+                                                           bool enable);
+
 /// Parses `source` (textual IR or bytecode) into a module verified like
 /// mlirModuleCreateParse does, with `sourceName` as the file name of the
 /// locations. Problems are reported through the context's diagnostic

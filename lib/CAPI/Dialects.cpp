@@ -41,6 +41,10 @@ MlirStringRef orvixGetVersion(void) {
   return mlirStringRefCreateFromCString(ORVIX_VERSION_STRING);
 }
 
+void orvixContextSetPrintOpOnDiagnostic(MlirContext context, bool enable) {
+  unwrap(context)->printOpOnDiagnostic(enable);
+}
+
 MlirModule orvixModuleCreateParse(MlirContext context, MlirStringRef source,
                                   MlirStringRef sourceName) {
   mlir::OwningOpRef<mlir::ModuleOp> module =

@@ -81,6 +81,7 @@ int main(int argc, char **argv) {
   orvixRegisterAllDialects(registry);
   mlirContextAppendDialectRegistry(context, registry);
   mlirDialectRegistryDestroy(registry);
+  orvixContextSetPrintOpOnDiagnostic(context, false);
   int errors = 0;
   mlirContextAttachDiagnosticHandler(context, onDiagnostic, &errors, NULL);
 
