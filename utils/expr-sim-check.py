@@ -156,6 +156,94 @@ def predicate_row(name, compare, signed):
 
 ROWS += [predicate_row(*p) for p in PREDICATES]
 
+# Every binary operator with every other one as its left and as its right
+# operand. The printed text must group as the IR does: an operand at the
+# operator's own level on the right (a * b / c, a << b << c) regroups it.
+# Each model takes the operands and their width and returns None where the
+# value is undefined.
+BINARY = [
+    ("add", lambda x, y, w: x + y),
+    ("sub", lambda x, y, w: x - y),
+    ("mul", lambda x, y, w: x * y),
+    ("divu", lambda x, y, w: x // y if y else None),
+    ("divs", lambda x, y, w: trunc_div(sx(x, w), sx(y, w)) if y else None),
+    ("modu", lambda x, y, w: x % y if y else None),
+    ("mods", lambda x, y, w: trunc_mod(sx(x, w), sx(y, w)) if y else None),
+    ("shl", lambda x, y, w: x << y),
+    ("shru", lambda x, y, w: x >> y),
+    ("shrs", lambda x, y, w: sx(x, w) >> min(y, w)),
+    ("and", lambda x, y, w: x & y),
+    ("or", lambda x, y, w: x | y),
+    ("xor", lambda x, y, w: x ^ y),
+]
+
+
+def apply(fn, x, y, width):
+    if x is None or y is None:
+        return None
+    mask = (1 << width) - 1
+    r = fn(x & mask, y & mask, width)
+    return None if r is None else r & mask
+
+
+def nested_row(outer, inner, inner_on_right):
+    (outer_name, outer_fn), (inner_name, inner_fn) = outer, inner
+    if inner_on_right:
+        # outer(b, inner(a, b))
+        text = ("%%q = comb.%s %%a, %%b : i4\n%%R = comb.%s %%b, %%q : i4"
+                % (inner_name, outer_name))
+        model = lambda a, b, s: apply(outer_fn, b, apply(inner_fn, a, b, W), W)
+        name = "%s_r_%s" % (outer_name, inner_name)
+    else:
+        # outer(inner(a, b), a)
+        text = ("%%q = comb.%s %%a, %%b : i4\n%%R = comb.%s %%q, %%a : i4"
+                % (inner_name, outer_name))
+        model = lambda a, b, s: apply(outer_fn, apply(inner_fn, a, b, W), a, W)
+        name = "%s_l_%s" % (outer_name, inner_name)
+    return (name, 4, text, model)
+
+
+ROWS += [nested_row(outer, inner, right) for outer in BINARY
+         for inner in BINARY for right in (False, True)]
+
+# The same nesting in parameter expressions (hw.param.value), over the
+# module's 8-bit parameters. There is no parameter subtraction.
+PW = 8
+PARAMS = [("P", 3), ("Q", 7), ("R", 2), ("S", 200)]
+PARAM_VALUES = dict(PARAMS)
+PARAM_TRIPLES = [("P", "Q", "R"), ("S", "R", "P")]
+
+
+def param_expr(name, x, y):
+    return "#hw.param.expr.%s<%s, %s> : i%d" % (name, x, y, PW)
+
+
+def param_ref(p):
+    return '#hw.param.decl.ref<"%s"> : i%d' % (p, PW)
+
+
+def param_row(outer, inner, inner_on_right, triple):
+    (outer_name, outer_fn), (inner_name, inner_fn) = outer, inner
+    x, y, z = triple
+    vx, vy, vz = (PARAM_VALUES[p] for p in triple)
+    inner_text = param_expr(inner_name, param_ref(y), param_ref(z))
+    if inner_on_right:
+        text = param_expr(outer_name, param_ref(x), inner_text)
+        value = apply(outer_fn, vx, apply(inner_fn, vy, vz, PW), PW)
+    else:
+        text = param_expr(outer_name, inner_text, param_ref(x))
+        value = apply(outer_fn, apply(inner_fn, vy, vz, PW), vx, PW)
+    name = "p%s_%s_%s_%s%s%s" % (outer_name, "r" if inner_on_right else "l",
+                                 inner_name, x, y, z)
+    return (name, PW, "%%R = hw.param.value i%d = %s" % (PW, text),
+            lambda a, b, s: value)
+
+
+ROWS += [param_row(outer, inner, right, triple)
+         for outer in BINARY if outer[0] != "sub"
+         for inner in BINARY if inner[0] != "sub"
+         for right in (False, True) for triple in PARAM_TRIPLES]
+
 
 def make_design():
     ports = ["in %a : i4", "in %b : i4", "in %s : i1"]
@@ -176,7 +264,9 @@ def make_design():
         outputs.append((prefix + "r", "i%d" % width))
     body.append("  hw.output " + ", ".join(v for v, _ in outputs) + " : " +
                 ", ".join(t for _, t in outputs))
-    return ("hw.module @ExprSim(" + ", ".join(ports) + ") {\n" +
+    params = ", ".join("%s: i%d = %d" % (p, PW, v) for p, v in PARAMS)
+    return ("hw.module @ExprSim<" + params + ">(" + ", ".join(ports) +
+            ") {\n" +
             "\n".join(body) + "\n}\n")
 
 

@@ -872,19 +872,24 @@ SubExprResult ExprEmitter::emitBinary(Operation *op, VerilogPrecedence level,
   else if (flags & OperandsMustBeUnsigned)
     operandReq = MustBeUnsigned;
 
-  SubExprResult lhs = emitSubExpr(op->getOperand(0), level, operandReq);
+  SubExprResult lhs = emitSubExpr(
+      op->getOperand(0),
+      getBinaryOperandPrecedence(level, /*isLeftOperand=*/true, false),
+      operandReq);
 
   // A comparison keeps its operator on the line of its left operand.
   ps << (isa<comb::ICmpOp, hw::EnumCmpOp>(op) ? PP::hardSpace
                                                : PP::breakSpace);
   ps << PPExtString(opText) << " ";
 
-  // Only the associative operators may take an operand of their own level on
-  // the right without parentheses.
-  VerilogPrecedence rhsLevel = level;
-  if (!isa<comb::AddOp, comb::MulOp, comb::AndOp, comb::OrOp, comb::XorOp>(
-          op))
-    rhsLevel = VerilogPrecedence(level - 1);
+  // A right operand keeps its parentheses unless it is the same associative
+  // operator: «a * (b / c)» must not print as «a * b / c».
+  Operation *rhsOp = op->getOperand(1).getDefiningOp();
+  bool sameAssociativeOperator =
+      rhsOp && rhsOp->getName() == op->getName() &&
+      isa<comb::AddOp, comb::MulOp, comb::AndOp, comb::OrOp, comb::XorOp>(op);
+  VerilogPrecedence rhsLevel = getBinaryOperandPrecedence(
+      level, /*isLeftOperand=*/false, sameAssociativeOperator);
 
   bool rhsSelfDetermined = flags & RhsSelfDeterminedUnsigned;
   SubExprResult rhs =

@@ -527,7 +527,11 @@ SubExprResult ModuleEmitter::printParamValue(
     os << '(';
   os << prefix;
 
+  bool isAssociative = llvm::is_contained(
+      {hw::PEO::Add, hw::PEO::Mul, hw::PEO::And, hw::PEO::Or, hw::PEO::Xor},
+      expr.getOpcode());
   bool allSigned = true;
+  bool isLeftOperand = true;
   auto printOperand = [&](Attribute operand) {
     if (cast != NoCast) {
       os << (cast == SignedCast ? "$signed(" : "$unsigned(");
@@ -536,8 +540,16 @@ SubExprResult ModuleEmitter::printParamValue(
       allSigned &= cast == SignedCast;
       return;
     }
-    allSigned &= printParamValue(operand, os, operandPrec, emitError).sign ==
-                 Signed;
+    // Operators group from the left, as in expressions.
+    VerilogPrecedence precedence = operandPrec;
+    if (operandPrec != Loosest) {
+      auto nested = dyn_cast<hw::ParamExprAttr>(operand);
+      precedence = getBinaryOperandPrecedence(
+          operandPrec, isLeftOperand,
+          isAssociative && nested && nested.getOpcode() == expr.getOpcode());
+    }
+    allSigned &=
+        printParamValue(operand, os, precedence, emitError).sign == Signed;
   };
 
   bool first = true;
@@ -557,6 +569,7 @@ SubExprResult ModuleEmitter::printParamValue(
     }
     first = false;
     printOperand(operand);
+    isLeftOperand = false;
   }
 
   os << suffix;

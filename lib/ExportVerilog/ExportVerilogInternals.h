@@ -98,6 +98,21 @@ struct SubExprResult {
       : precedence(precedence), sign(sign) {}
 };
 
+/// The loosest precedence an operand of a binary operator at `level` may
+/// have without parentheses. Verilog groups binary operators from the left,
+/// so the left operand may sit at the operator's own level. A right operand
+/// at that level would be regrouped with the left one, which keeps the value
+/// only when `sameAssociativeOperator`: «a + (b + c)» may print as
+/// «a + b + c», but «a * (b / c)» is not «a * b / c» and «a << (b << c)» is
+/// not «a << b << c».
+inline VerilogPrecedence getBinaryOperandPrecedence(VerilogPrecedence level,
+                                                    bool isLeftOperand,
+                                                    bool sameAssociativeOperator) {
+  if (isLeftOperand || sameAssociativeOperator)
+    return level;
+  return VerilogPrecedence(level - 1);
+}
+
 //===----------------------------------------------------------------------===//
 // Names
 //===----------------------------------------------------------------------===//

@@ -56,6 +56,63 @@ hw.module @Grouping(in %a : i8, in %b : i8, in %c : i8,
     : i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8
 }
 
+// A right operand at its parent's level keeps its parentheses unless both
+// are the same associative operator, in expressions and in parameter values
+// alike: «a * b / c» would mean «(a * b) / c». A left operand never needs
+// them.
+// CHECK-LABEL: module RightOperands
+// CHECK:       localparam [7:0] L0 = P * ($signed(Q) / $signed(R));
+// CHECK-NEXT:  localparam [7:0] L1 = P << ($signed(Q) >>> $signed(R));
+// CHECK:       assign o0 = a * (b / c);
+// CHECK-NEXT:  assign o1 = a * (b % c);
+// CHECK-NEXT:  assign o2 = a * $signed($signed(b) / $signed(c));
+// CHECK-NEXT:  assign o3 = a * b * c;
+// CHECK-NEXT:  assign o4 = a + (b - c);
+// CHECK-NEXT:  assign o5 = a / b * c;
+// CHECK-NEXT:  assign o6 = a / (b * c);
+// CHECK-NEXT:  assign o7 = a << (b << c);
+// CHECK-NEXT:  assign o8 = a & b & c;
+// CHECK-NEXT:  assign o9 = P * ($unsigned(Q) / $unsigned(R));
+// CHECK-NEXT:  assign o10 = P << (Q << R);
+// CHECK-NEXT:  assign o11 = Q >> (P >> R);
+// CHECK-NEXT:  assign o12 = P * Q * R;
+// CHECK-NEXT:  assign o13 = P << Q << R;
+// CHECK-NEXT:  assign o14 = R + (P << Q);
+hw.module @RightOperands<P: i8 = 3, Q: i8 = 7, R: i8 = 2>(
+    in %a : i8, in %b : i8, in %c : i8,
+    out o0 : i8, out o1 : i8, out o2 : i8, out o3 : i8, out o4 : i8,
+    out o5 : i8, out o6 : i8, out o7 : i8, out o8 : i8, out o9 : i8,
+    out o10 : i8, out o11 : i8, out o12 : i8, out o13 : i8, out o14 : i8) {
+  %L0 = sv.localparam name "L0" #hw.param.expr.mul<#hw.param.decl.ref<"P"> : i8, #hw.param.expr.divs<#hw.param.decl.ref<"Q"> : i8, #hw.param.decl.ref<"R"> : i8> : i8> : i8
+  %L1 = sv.localparam name "L1" #hw.param.expr.shl<#hw.param.decl.ref<"P"> : i8, #hw.param.expr.shrs<#hw.param.decl.ref<"Q"> : i8, #hw.param.decl.ref<"R"> : i8> : i8> : i8
+  %0 = comb.divu %b, %c : i8
+  %1 = comb.mul %a, %0 : i8
+  %2 = comb.modu %b, %c : i8
+  %3 = comb.mul %a, %2 : i8
+  %4 = comb.divs %b, %c : i8
+  %5 = comb.mul %a, %4 : i8
+  %6 = comb.mul %b, %c : i8
+  %7 = comb.mul %a, %6 : i8
+  %8 = comb.sub %b, %c : i8
+  %9 = comb.add %a, %8 : i8
+  %10 = comb.divu %a, %b : i8
+  %11 = comb.mul %10, %c : i8
+  %12 = comb.mul %b, %c : i8
+  %13 = comb.divu %a, %12 : i8
+  %14 = comb.shl %b, %c : i8
+  %15 = comb.shl %a, %14 : i8
+  %16 = comb.and %b, %c : i8
+  %17 = comb.and %a, %16 : i8
+  %18 = hw.param.value i8 = #hw.param.expr.mul<#hw.param.decl.ref<"P"> : i8, #hw.param.expr.divu<#hw.param.decl.ref<"Q"> : i8, #hw.param.decl.ref<"R"> : i8> : i8>
+  %19 = hw.param.value i8 = #hw.param.expr.shl<#hw.param.decl.ref<"P"> : i8, #hw.param.expr.shl<#hw.param.decl.ref<"Q"> : i8, #hw.param.decl.ref<"R"> : i8> : i8>
+  %20 = hw.param.value i8 = #hw.param.expr.shru<#hw.param.decl.ref<"Q"> : i8, #hw.param.expr.shru<#hw.param.decl.ref<"P"> : i8, #hw.param.decl.ref<"R"> : i8> : i8>
+  %21 = hw.param.value i8 = #hw.param.expr.mul<#hw.param.decl.ref<"P"> : i8, #hw.param.expr.mul<#hw.param.decl.ref<"Q"> : i8, #hw.param.decl.ref<"R"> : i8> : i8>
+  %22 = hw.param.value i8 = #hw.param.expr.shl<#hw.param.expr.shl<#hw.param.decl.ref<"P"> : i8, #hw.param.decl.ref<"Q"> : i8> : i8, #hw.param.decl.ref<"R"> : i8>
+  %23 = hw.param.value i8 = #hw.param.expr.add<#hw.param.expr.shl<#hw.param.decl.ref<"P"> : i8, #hw.param.decl.ref<"Q"> : i8> : i8, #hw.param.decl.ref<"R"> : i8>
+  hw.output %1, %3, %5, %7, %9, %11, %13, %15, %17, %18, %19, %20, %21, %22, %23
+    : i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8
+}
+
 // Every operator whose Verilog meaning depends on signedness gets operands
 // of the right sign, and a signed result is made unsigned on assignment.
 // CHECK-LABEL: module Signs(
