@@ -206,6 +206,25 @@ def nested_row(outer, inner, inner_on_right):
 ROWS += [nested_row(outer, inner, right) for outer in BINARY
          for inner in BINARY for right in (False, True)]
 
+# Verbatim expressions: operands substituted into the text, and the text
+# used as an operand. An operand stands in the text as a wire would.
+ROWS += [
+    ("verb_operand_sum", 4, """%q = comb.add %a, %b : i4
+%R = sv.verbatim.expr "{{0}} * 4'd2" (%q) : (i4) -> i4""",
+     lambda a, b, s: (a + b) * 2),
+    ("verb_in_add", 4, """%q = sv.verbatim.expr "{{0}} | {{1}}" (%a, %b) : (i4, i4) -> i4
+%R = comb.add %q, %b : i4""", lambda a, b, s: (a | b) + b),
+    ("verb_in_mul_right", 4, """%q = sv.verbatim.expr "{{0}} + {{1}}" (%a, %b) : (i4, i4) -> i4
+%R = comb.mul %b, %q : i4""", lambda a, b, s: b * (a + b)),
+    ("verb_in_mux_false", 4, """%q = sv.verbatim.expr "{{0}} ^ {{1}}" (%a, %b) : (i4, i4) -> i4
+%R = comb.mux %s, %b, %q : i4""", lambda a, b, s: b if s else a ^ b),
+    ("verb_signed_operands", 1, """%p = comb.divs %a, %b : i4
+%q = comb.divs %b, %a : i4
+%R = sv.verbatim.expr "{{0}} < {{1}}" (%p, %q) : (i4, i4) -> i1""",
+     lambda a, b, s: ((trunc_div(sx(a), sx(b)) & MASK) <
+                      (trunc_div(sx(b), sx(a)) & MASK)) if a and b else None),
+]
+
 # The same nesting in parameter expressions (hw.param.value), over the
 # module's 8-bit parameters. There is no parameter subtraction.
 PW = 8

@@ -18,6 +18,7 @@
 
 #include "llvm/ADT/TypeSwitch.h"
 #include "llvm/Support/ProgramStack.h"
+#include "llvm/Support/Regex.h"
 
 #include <optional>
 
@@ -333,7 +334,17 @@ public:
 
   /// Prints `value` as a complete expression.
   void emitExpression(Value value, VerilogPrecedence loosestAllowed,
-                      bool assignmentContext);
+                      bool assignmentContext) {
+    emitTopLevel(value, loosestAllowed,
+                 assignmentContext ? MustBeUnsigned : AnySign,
+                 assignmentContext);
+  }
+
+  /// Prints `value` in place of an operand placeholder of verbatim text.
+  void emitSubstitution(Value value) {
+    emitTopLevel(value, Parenthesized, MustBeUnsigned,
+                 /*assignmentContext=*/false);
+  }
 
 private:
   ExprEmitter(ModuleEmitter &emitter,
@@ -344,6 +355,9 @@ private:
         tokens(outBuffer ? *outBuffer : ownTokens), buffer(tokens),
         ps(buffer, state.saver, state.options.trackOutputLocations),
         stackBase(llvm::getStackPointer()) {}
+
+  void emitTopLevel(Value value, VerilogPrecedence loosestAllowed,
+                    SubExprSignRequirement signReq, bool assignmentContext);
 
   friend class comb::CombinationalVisitor<ExprEmitter, SubExprResult>;
   friend class hw::TypeOpVisitor<ExprEmitter, SubExprResult>;
@@ -683,15 +697,15 @@ private:
 // Core
 //===----------------------------------------------------------------------===//
 
-void ExprEmitter::emitExpression(Value value, VerilogPrecedence loosestAllowed,
-                                 bool assignmentContext) {
+void ExprEmitter::emitTopLevel(Value value, VerilogPrecedence loosestAllowed,
+                               SubExprSignRequirement signReq,
+                               bool assignmentContext) {
   if (expressionDepth++ == 0) {
     stackBase = llvm::getStackPointer();
     stackBudget = kCallerStackBudget;
   }
   ps << PP::fillBox0;
-  emitSubExpr(value, loosestAllowed,
-              assignmentContext ? MustBeUnsigned : AnySign,
+  emitSubExpr(value, loosestAllowed, signReq,
               /*selfDeterminedUnsigned=*/false, assignmentContext);
   ps << PP::endBox;
   if (--expressionDepth != 0)
@@ -1349,13 +1363,37 @@ SubExprResult ExprEmitter::visitSV(sv::ArrayIndexInOutOp op) {
   return {Parenthesized, input.sign};
 }
 
+/// Whether verbatim expression text is one name or literal, which needs no
+/// parentheses as an operand: an identifier, a hierarchical name, a macro
+/// without arguments, a number, or a single placeholder (an operand prints
+/// in parentheses unless it is a primary, a symbol prints a name).
+static bool isPrimaryVerbatimText(StringRef text) {
+  static const llvm::Regex primary(
+      "^("
+      "\\{\\{[0-9]+(:[^}]*)?\\}\\}|"             // a placeholder
+      "[`$]?[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*)*|" // a name
+      "[0-9][0-9_]*|"                               // an unsized number
+      "([0-9][0-9_]*)?'[sS]?[bBoOdDhH][0-9a-fA-FxXzZ?_]+|" // a based number
+      "'[01xXzZ]"                                   // a fill literal
+      ")$");
+  return primary.match(text.trim());
+}
+
 SubExprResult ExprEmitter::visitVerbatimExprOp(Operation *op,
                                                ArrayAttr symbols) {
   rejectSVAttributes(op);
+  StringRef text = getStringAttr(op, "format_string").getValue();
+  // An operand stands in the text as a name would: unsigned and, unless it
+  // is a primary, in parentheses, so that «{{0}} * 2» over «a + b» keeps
+  // its grouping.
   emitTextWithSubstitutions(
-      ps, getStringAttr(op, "format_string").getValue(), op,
-      [&](Value operand) { emitSubExpr(operand, Loosest); }, symbols);
-  return {UnaryOps, Unsigned};
+      ps, text, op,
+      [&](Value operand) {
+        emitSubExpr(operand, Parenthesized, MustBeUnsigned);
+      },
+      symbols);
+  // Text with operators of its own is parenthesised inside any operator.
+  return {isPrimaryVerbatimText(text) ? Primary : Loosest, Unsigned};
 }
 
 SubExprResult ExprEmitter::emitIndexedPartSelect(
@@ -1516,6 +1554,12 @@ void ExportVerilog::emitExpression(ModuleEmitter &emitter, Value value,
   ExprEmitter(emitter, emittedOps)
       .emitExpression(value, parenthesizeIfLooserThan,
                       isAssignmentLikeContext);
+}
+
+void ExportVerilog::emitSubstitutedOperand(
+    ModuleEmitter &emitter, Value value,
+    SmallPtrSetImpl<Operation *> &emittedOps) {
+  ExprEmitter(emitter, emittedOps).emitSubstitution(value);
 }
 
 void ExportVerilog::emitExpressionIntoBuffer(

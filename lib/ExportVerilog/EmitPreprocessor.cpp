@@ -242,9 +242,7 @@ void StmtEmitter::visitVerbatim(sv::VerbatimOp op) {
       first = false;
       emitTextWithSubstitutions(
           ps, line, op,
-          [&](Value operand) {
-            emitExpr(operand, ops, /*isAssignmentLikeContext=*/false);
-          },
+          [&](Value operand) { emitSubstitutedOperand(emitter, operand, ops); },
           op.getSymbols());
       if (line.size() == text.size())
         break;

@@ -652,6 +652,12 @@ void emitExpression(ModuleEmitter &emitter, mlir::Value value,
                     VerilogPrecedence parenthesizeIfLooserThan = Loosest,
                     bool isAssignmentLikeContext = false);
 
+/// Prints `value` in place of an operand placeholder of verbatim text. The
+/// text around it is unknown, so the value stands as a name would: unsigned,
+/// and in parentheses unless it is a primary.
+void emitSubstitutedOperand(ModuleEmitter &emitter, mlir::Value value,
+                            llvm::SmallPtrSetImpl<mlir::Operation *> &emittedOps);
+
 //===----------------------------------------------------------------------===//
 // Expressions
 //===----------------------------------------------------------------------===//

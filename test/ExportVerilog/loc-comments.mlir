@@ -29,13 +29,13 @@
 // AT:         {{^  }}// v4 a	// @[{callee.sv:1:2 <- caller.sv:3:4}]{{$}}
 // NONE:       {{^  }}// v4 a{{$}}
 // the expression shares the location: printed once
-// BARE:       {{^  }}// v5 a + b	// s.sv:5:5{{$}}
-// AT:         {{^  }}// v5 a + b	// @[s.sv:5:5]{{$}}
-// NONE:       {{^  }}// v5 a + b{{$}}
+// BARE:       {{^  }}// v5 (a + b)	// s.sv:5:5{{$}}
+// AT:         {{^  }}// v5 (a + b)	// @[s.sv:5:5]{{$}}
+// NONE:       {{^  }}// v5 (a + b){{$}}
 // two columns of one line merge
-// BARE:       {{^  }}// v6 a + b	// m.sv:2:{3,7}{{$}}
-// AT:         {{^  }}// v6 a + b	// @[m.sv:2:{3,7}]{{$}}
-// NONE:       {{^  }}// v6 a + b{{$}}
+// BARE:       {{^  }}// v6 (a + b)	// m.sv:2:{3,7}{{$}}
+// AT:         {{^  }}// v6 (a + b)	// @[m.sv:2:{3,7}]{{$}}
+// NONE:       {{^  }}// v6 (a + b){{$}}
 // sorted; file names are not repeated
 // BARE:       {{^  }}// v7 a	// a.sv:1:{2,5}, :3:4, b.sv:7:1{{$}}
 // AT:         {{^  }}// v7 a	// @[a.sv:1:{2,5}, :3:4, b.sv:7:1]{{$}}

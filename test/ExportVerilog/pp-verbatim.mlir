@@ -8,14 +8,15 @@ hw.module @Leaf(in %a : i1 {hw.exportPort = #hw.innerSym<@in_a>, hw.verilogName 
   %r = sv.reg sym @r : !hw.inout<i1>
 }
 
-// Operands print as expressions, symbols by their final names: a module, a
-// declaration, a port (its Verilog name), a hierarchical path joined by "."
-// or by the separator given. Malformed placeholders stay literal. A text
-// of two lines ending in a newline prints two lines, each at the block's
-// indentation; a text that is a lone newline leaves an empty line. A
-// placeholder in error prints nothing, the text around it stays.
+// Operands print as expressions (in parentheses unless they are primaries),
+// symbols by their final names: a module, a declaration, a port (its
+// Verilog name), a hierarchical path joined by "." or by the separator
+// given. Malformed placeholders stay literal. A text of two lines ending in a
+// newline prints two lines, each at the block's indentation; a text that is
+// a lone newline leaves an empty line. A placeholder in error prints
+// nothing, the text around it stays.
 // CHECK-LABEL: module Top(
-// CHECK:       {{^  }}// a ^ b Leaf r a_v{{$}}
+// CHECK:       {{^  }}// (a ^ b) Leaf r a_v{{$}}
 // CHECK-NEXT:  {{^  }}// u0.r u0/r{{$}}
 // CHECK-NEXT:  {{^  }}// {{[{][{]}}x}} {{[{][{]}}0 {{[{][{]}}0:x} {a}{{$}}
 // CHECK-NEXT:  {{^  }}// {{[{]}}a{{$}}
