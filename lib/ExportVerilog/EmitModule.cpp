@@ -12,6 +12,9 @@
 
 #include "llvm/ADT/TypeSwitch.h"
 
+#include <charconv>
+#include <cmath>
+
 using namespace mlir;
 using namespace orvix;
 using namespace orvix::ExportVerilog;
@@ -447,8 +450,23 @@ SubExprResult ModuleEmitter::printParamValue(
     return {Primary, Unsigned};
   }
   if (auto floatAttr = dyn_cast<FloatAttr>(value)) {
-    os << floatAttr.getValueAsDouble();
-    return {Primary, Unsigned};
+    double real = floatAttr.getValueAsDouble();
+    if (!std::isfinite(real)) {
+      os << "<<non-finite real " << value << ">>";
+      emitError() << " = " << value
+                  << ": NaN and infinities have no Verilog literal";
+      return {Primary, Unsigned};
+    }
+    // The shortest text that reads back as the same double. A Verilog real
+    // literal needs a fraction or an exponent, so "1" becomes "1.0".
+    char buffer[64];
+    std::to_chars_result printed =
+        std::to_chars(buffer, buffer + sizeof(buffer), real);
+    StringRef text(buffer, printed.ptr - buffer);
+    os << text;
+    if (!text.contains_insensitive('e') && !text.contains('.'))
+      os << ".0";
+    return {std::signbit(real) ? UnaryOps : Primary, Unsigned};
   }
   if (auto verbatim = dyn_cast<hw::ParamVerbatimAttr>(value)) {
     os << verbatim.getValue().getValue();
