@@ -97,8 +97,41 @@ struct ModuleBodyInfo {
 };
 } // namespace
 
-void SharedEmitterState::gatherFiles(bool splitModules) {
+/// Makes `path` the key of its output file: without "." and ".."
+/// components, and relative to `absoluteDirectory` (when given) if it lies
+/// inside it.
+static void normalizeOutputPath(SmallVectorImpl<char> &path,
+                                StringRef absoluteDirectory) {
+  llvm::sys::path::remove_dots(path, /*remove_dot_dot=*/true);
+  if (absoluteDirectory.empty() || !llvm::sys::path::is_absolute(path))
+    return;
+  StringRef full(path.data(), path.size());
+  if (!full.starts_with(absoluteDirectory))
+    return;
+  StringRef rest = full.drop_front(absoluteDirectory.size());
+  if (!absoluteDirectory.ends_with(llvm::sys::path::get_separator())) {
+    if (rest.empty() || !llvm::sys::path::is_separator(rest.front()))
+      return;
+    rest = rest.drop_front();
+  }
+  if (rest.empty())
+    return;
+  SmallString<64> relative(rest);
+  path.assign(relative.begin(), relative.end());
+}
+
+void SharedEmitterState::gatherFiles(bool splitModules,
+                                     StringRef outputDirectory) {
   MLIRContext *context = topModule.getContext();
+
+  SmallString<128> absoluteDirectory;
+  if (!outputDirectory.empty()) {
+    absoluteDirectory = outputDirectory;
+    if (llvm::sys::fs::make_absolute(absoluteDirectory))
+      absoluteDirectory.clear();
+    else
+      llvm::sys::path::remove_dots(absoluteDirectory, /*remove_dot_dot=*/true);
+  }
 
   // Modules referenced from emit.file bodies are printed by those files.
   llvm::DenseMap<StringAttr, SmallVector<emit::FileOp, 1>> referencedSymbols;
@@ -142,16 +175,19 @@ void SharedEmitterState::gatherFiles(bool splitModules) {
       listInFilelist = !attr.getExcludeFromFilelist();
     }
 
-    auto separateFile = [&](Operation *op, Twine defaultFileName = "") {
+    auto separateFile = [&](Operation *op, const Twine &defaultFileName = "") {
       if (!hasFileName) {
-        if (!defaultFileName.isTriviallyEmpty()) {
-          llvm::sys::path::append(outputPath, defaultFileName);
+        SmallString<32> defaultName;
+        defaultFileName.toVector(defaultName);
+        if (!defaultName.empty()) {
+          llvm::sys::path::append(outputPath, defaultName);
         } else {
           op->emitError("file name unspecified");
           setErrorReported();
           llvm::sys::path::append(outputPath, "error.out");
         }
       }
+      normalizeOutputPath(outputPath, absoluteDirectory);
 
       auto destFile = StringAttr::get(context, outputPath);
       FileInfo &file = outputFiles[destFile];
@@ -219,9 +255,10 @@ void SharedEmitterState::gatherFiles(bool splitModules) {
             toMain();
         })
         .Case<sv::SVVerbatimSourceOp>([&](sv::SVVerbatimSourceOp source) {
+          // Named only by its own "output_file"; without a file name there
+          // it has none.
           registerSymbol(op);
-          auto file = source.getOutputFile();
-          separateFile(op, file ? file->getFilename().getValue() : "");
+          separateFile(op);
         })
         .Case<hw::HWModuleGeneratedOp>([&](hw::HWModuleGeneratedOp mod) {
           // Printed as a comment naming the generated module, placed like a
@@ -636,7 +673,7 @@ static LogicalResult exportSplitVerilogImpl(ModuleOp module,
   GlobalNameTable globalNames = legalizeGlobalNames(module, options);
 
   SharedEmitterState emitter(module, options, std::move(globalNames));
-  emitter.gatherFiles(true);
+  emitter.gatherFiles(true, dirname);
 
   if (options.emitReplicatedOpsToHeader) {
     auto headerName = StringAttr::get(module.getContext(), orvixHeader);

@@ -448,8 +448,10 @@ struct SharedEmitterState {
         nameTable(std::move(nameTable)) {}
 
   /// Assigns every top-level operation to an output and fills the symbol
-  /// cache and the emit-dialect tables.
-  void gatherFiles(bool splitModules);
+  /// cache and the emit-dialect tables. File names are normalized, relative
+  /// to `outputDirectory` when they lie inside it, so that all spellings of
+  /// one file name one output.
+  void gatherFiles(bool splitModules, llvm::StringRef outputDirectory = {});
 
   /// Appends the emission items of `file` to `list`.
   void collectOpsForFile(const FileInfo &file,
