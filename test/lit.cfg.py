@@ -19,7 +19,8 @@ llvm_config.with_environment("PATH", config.llvm_tools_dir, append_path=True)
 
 tool_dirs = [config.orvix_tools_dir, config.llvm_tools_dir]
 tools = ["orvix-opt", ToolSubst("orvix-verilog", unresolved="ignore"),
-         ToolSubst("orvix-capi-test", unresolved="ignore")]
+         ToolSubst("orvix-capi-test", unresolved="ignore"),
+         ToolSubst("orvix-capi-test-static-mlir", unresolved="ignore")]
 llvm_config.add_tool_substitutions(tools, tool_dirs)
 
 # %check-sv FILE... runs every installed Verilog reader over the files; see

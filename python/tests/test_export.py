@@ -121,3 +121,32 @@ def test_paths_and_types():
 def test_version(tool):
     assert run(tool("orvix-verilog"), "--version").decode() \
         == f"ORVIX version {orvix.__version__}\n"
+
+
+def test_errors_of_modules_prepared_in_parallel_come_in_order():
+    # Modules are prepared on several threads; every error arrives, in
+    # module order, with its note.
+    modules = "".join(
+        f"hw.module @M{i}(in %clk : !seq.clock, in %d : i8, out q : i8) {{\n"
+        f"  %q = seq.compreg %d, %clk : i8\n"
+        f"  hw.output %q : i8\n"
+        f"}}\n" for i in range(40))
+    with pytest.raises(orvix.ExportError) as raised:
+        orvix.export_verilog(modules)
+    diagnostics = raised.value.diagnostics
+    assert [d.location for d in diagnostics] == [
+        f"<string>:{4 * i + 2}:8" for i in range(40)]
+    for d in diagnostics:
+        assert d.severity == "error"
+        assert d.message == 'dialect "seq" not supported for direct Verilog ' \
+            'emission'
+        assert [n.severity for n in d.notes] == ["note"]
+        assert "cannot emit this operation" in d.notes[0].message
+    assert "\n  <string>:2:8: note: " in str(raised.value)
+
+
+def test_warnings_of_a_successful_export():
+    with pytest.warns(orvix.ExportWarning,
+                      match="emitReplicatedOpsToHeader.* option is enabled"):
+        text = orvix.export_verilog(ADDER, options="emitReplicatedOpsToHeader")
+    assert "assign sum = a + b;" in text

@@ -8,6 +8,11 @@
 // RUN: rm -rf %t && orvix-capi-test %t/split 2>&1 | FileCheck %s
 // RUN: FileCheck %s --check-prefix=FILELIST < %t/split/filelist.f
 // RUN: FileCheck %s --check-prefix=SPLIT < %t/split/Adder.sv
+// The same program with MLIR's C API linked in statically.
+// RUN: nm %orvix_obj_root/bin/orvix-capi-test-static-mlir \
+// RUN:   | FileCheck %s --check-prefix=STATIC
+// STATIC: T mlirContextCreate
+// RUN: orvix-capi-test-static-mlir %t/split-static 2>&1 | FileCheck %s
 
 #include "orvix-c/Dialects.h"
 #include "orvix-c/ExportVerilog.h"
