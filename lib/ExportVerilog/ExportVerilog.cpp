@@ -12,17 +12,16 @@
 #include "orvix/Dialect/HW/HWDialect.h"
 #include "orvix/Dialect/OM/OMOps.h"
 #include "orvix/Dialect/SV/SVDialect.h"
+#include "orvix/Support/OutputFile.h"
 #include "orvix/Support/Utils.h"
 
 #include "mlir/IR/Threading.h"
 #include "mlir/Pass/PassManager.h"
-#include "mlir/Support/FileUtilities.h"
 #include "llvm/ADT/ScopeExit.h"
 #include "llvm/ADT/TypeSwitch.h"
 #include "llvm/Support/FileSystem.h"
 #include "llvm/Support/Path.h"
 #include "llvm/Support/ThreadPool.h"
-#include "llvm/Support/ToolOutputFile.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -632,6 +631,16 @@ static LogicalResult exportVerilogImpl(ModuleOp module, llvm::raw_ostream &os) {
   emitter.emitOps(list, rs, StringAttr::get(module.getContext(), ""),
                   /*inParallel=*/true, /*target=*/&os);
   rs.flush();
+  // A failed write to standard output is reported here rather than left to
+  // the stream's destructor at exit, which would end the process with a
+  // fatal error. Other streams belong to the caller, who checks them.
+  if (&os == &llvm::outs()) {
+    std::string writeError = takeStreamError(llvm::outs());
+    if (!writeError.empty()) {
+      module.emitError("cannot write to standard output: ") << writeError;
+      emitter.setErrorReported();
+    }
+  }
   return failure(emitter.errorReported);
 }
 
@@ -641,13 +650,11 @@ LogicalResult orvix::exportVerilog(ModuleOp module, llvm::raw_ostream &os) {
       module, [&](ModuleOp module) { return exportVerilogImpl(module, os); });
 }
 
-std::unique_ptr<llvm::ToolOutputFile>
-ExportVerilog::createOutputFile(StringRef fileName, StringRef dirname,
-                                SharedEmitterState &emitter) {
-  SmallString<128> outputFilename(dirname);
-  appendPossiblyAbsolutePath(outputFilename, fileName);
-  StringRef outputDir = llvm::sys::path::parent_path(outputFilename);
-
+bool ExportVerilog::createOutputDirectory(StringRef path,
+                                          SharedEmitterState &emitter) {
+  StringRef outputDir = llvm::sys::path::parent_path(path);
+  if (outputDir.empty())
+    return true;
   std::error_code error = llvm::sys::fs::create_directories(
       outputDir, /*IgnoreExisting=*/true,
       llvm::sys::fs::perms::owner_all | llvm::sys::fs::perms::group_all);
@@ -655,16 +662,9 @@ ExportVerilog::createOutputFile(StringRef fileName, StringRef dirname,
     emitter.topModule.emitError("cannot create output directory \"")
         << outputDir << "\": " << error.message();
     emitter.setErrorReported();
-    return {};
+    return false;
   }
-
-  std::string errorMessage;
-  auto output = mlir::openOutputFile(outputFilename, &errorMessage);
-  if (!output) {
-    emitter.topModule.emitError(errorMessage);
-    emitter.setErrorReported();
-  }
-  return output;
+  return true;
 }
 
 static LogicalResult exportSplitVerilogImpl(ModuleOp module,
@@ -690,39 +690,65 @@ static LogicalResult exportSplitVerilogImpl(ModuleOp module,
     emitter.outputFiles.insert({headerName, std::move(header)});
   }
 
-  auto emitFile = [&](auto &entry) {
-    auto output = createOutputFile(entry.first, dirname, emitter);
-    if (!output)
+  // Every file is written next to its target first, and the targets are
+  // replaced only once the whole export succeeded: a failed export leaves
+  // every previous output as it was.
+  auto &files = emitter.outputFiles;
+  std::vector<StagedOutputFile> staged(files.size());
+  auto reportWriteError = [&](const std::string &error) {
+    module.emitError(error);
+    emitter.setErrorReported();
+  };
+  auto emitFile = [&](size_t index) {
+    auto &entry = *(files.begin() + index);
+    SmallString<128> fullPath(dirname);
+    appendPossiblyAbsolutePath(fullPath, entry.first.getValue());
+    if (!createOutputDirectory(fullPath, emitter))
       return;
     std::vector<StringOrOpToEmit> list;
     emitter.collectOpsForFile(entry.second, list,
                               options.emitReplicatedOpsToHeader);
-    SmallString<128> fullPath(dirname);
-    appendPossiblyAbsolutePath(fullPath, entry.first.getValue());
-    llvm::formatted_raw_ostream rs(output->os());
-    emitter.emitOps(list, rs, StringAttr::get(module.getContext(), fullPath),
-                    /*inParallel=*/false);
-    rs.flush();
-    output->keep();
+    std::string text;
+    {
+      llvm::raw_string_ostream sos(text);
+      llvm::formatted_raw_ostream rs(sos);
+      rs.SetBufferSize(8192);
+      emitter.emitOps(list, rs, StringAttr::get(module.getContext(), fullPath),
+                      /*inParallel=*/false);
+      rs.flush();
+    }
+    std::string error;
+    if (!staged[index].stage(fullPath, text, error))
+      reportWriteError(error);
   };
 
   MLIRContext *context = module.getContext();
-  auto &files = emitter.outputFiles;
-  parallelForEach(context, files.begin(), files.end(), emitFile);
+  parallelFor(context, 0, files.size(), emitFile);
 
   SmallString<128> filelistPath(dirname);
   llvm::sys::path::append(filelistPath, "filelist.f");
-  std::string errorMessage;
-  auto output = mlir::openOutputFile(filelistPath, &errorMessage);
-  if (!output) {
-    module.emitError(errorMessage);
-    return failure();
-  }
+  std::string filelist;
   for (auto &it : files)
     if (it.second.listedInFilelist)
-      output->os() << it.first.getValue() << "\n";
-  output->keep();
+      (filelist += it.first.getValue()) += "\n";
+  StagedOutputFile stagedFilelist;
+  std::string error;
+  if (!stagedFilelist.stage(filelistPath, filelist, error))
+    reportWriteError(error);
 
+  if (emitter.errorReported)
+    return failure();
+
+  parallelFor(context, 0, staged.size(), [&](size_t index) {
+    std::string error;
+    if (!staged[index].commit(error))
+      reportWriteError(error);
+  });
+  // The file list goes last: it names files that are all in place.
+  if (emitter.errorReported)
+    return failure();
+  if (!stagedFilelist.commit(error))
+    reportWriteError(error);
   return failure(emitter.errorReported);
 }
 

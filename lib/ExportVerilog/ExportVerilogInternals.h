@@ -40,10 +40,6 @@
 #include <string>
 #include <vector>
 
-namespace llvm {
-class ToolOutputFile;
-} // namespace llvm
-
 namespace orvix {
 namespace ExportVerilog {
 
@@ -712,10 +708,9 @@ mlir::Type stripUnpackedTypes(mlir::Type type);
 /// Emits one top-level operation into the state's stream.
 void emitOperation(VerilogEmitterState &state, mlir::Operation *op);
 
-/// Opens an output file of a split export (creating its directories).
-std::unique_ptr<llvm::ToolOutputFile>
-createOutputFile(llvm::StringRef fileName, llvm::StringRef dirname,
-                 SharedEmitterState &emitter);
+/// Creates the directory that will hold the output file at `path`; false
+/// after reporting the error.
+bool createOutputDirectory(llvm::StringRef path, SharedEmitterState &emitter);
 
 //===----------------------------------------------------------------------===//
 // Statements: declarations

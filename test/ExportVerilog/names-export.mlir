@@ -1,4 +1,4 @@
-// RUN: orvix-verilog %s --lowering-options=locationCommentStyle=none --verify-diagnostics -o %t.sv
+// RUN: orvix-verilog %s --lowering-options=locationCommentStyle=none --verify-diagnostics > %t.sv
 // RUN: FileCheck %s < %t.sv
 // RUN: %check-sv %t.sv
 

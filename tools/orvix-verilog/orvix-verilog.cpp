@@ -9,6 +9,7 @@
 #include "orvix/ExportVerilog/ExportVerilog.h"
 #include "orvix/InitAllDialects.h"
 #include "orvix/Support/LoweringOptions.h"
+#include "orvix/Support/OutputFile.h"
 #include "orvix/Support/ParallelParse.h"
 #include "orvix/Support/ToolHelp.h"
 
@@ -25,10 +26,10 @@
 #include "llvm/Support/CommandLine.h"
 #include "llvm/Support/InitLLVM.h"
 #include "llvm/Support/SourceMgr.h"
-#include "llvm/Support/ToolOutputFile.h"
 #include "llvm/Support/raw_ostream.h"
 
 #include <atomic>
+#include <csignal>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -115,7 +116,8 @@ static LogicalResult applyCommandLineOptions(ModuleOp module) {
   return success();
 }
 
-static LogicalResult runExport(ModuleOp module, TimingScope &rootTiming) {
+static LogicalResult runExport(ModuleOp module, TimingScope &rootTiming,
+                               const ErrorCounter &counter) {
   PassManager pm(module.getContext());
   if (failed(applyPassManagerCLOptions(pm)))
     return failure();
@@ -130,18 +132,33 @@ static LogicalResult runExport(ModuleOp module, TimingScope &rootTiming) {
     return pm.run(module);
   }
 
+  if (outputFilename == "-") {
+    // The export reports a failed write to standard output itself.
+    pm.addPass(createExportVerilogPass(llvm::outs()));
+    return pm.run(module);
+  }
+
+  // The file is replaced only by a complete, successful export; after a
+  // failure it stays as it was.
+  StagedOutputFile output;
   std::string errorMessage;
-  auto output = openOutputFile(outputFilename, &errorMessage);
-  if (!output) {
-    module.emitError("cannot open output file: ") << errorMessage;
+  if (!output.open(outputFilename, errorMessage)) {
+    module.emitError(errorMessage);
     return failure();
   }
-  pm.addPass(createExportVerilogPass(output->os()));
+  pm.addPass(createExportVerilogPass(output.os()));
   LogicalResult result = pm.run(module);
-  // The text is written whether or not an error was reported; the exit code
-  // tells the caller whether it can be trusted.
-  output->keep();
-  return result;
+  if (!output.close(errorMessage)) {
+    module.emitError(errorMessage);
+    return failure();
+  }
+  if (failed(result) || counter.errors != 0)
+    return failure();
+  if (!output.commit(errorMessage)) {
+    module.emitError(errorMessage);
+    return failure();
+  }
+  return success();
 }
 
 /// The MLIR options that matter when exporting, as --help groups them.
@@ -163,6 +180,12 @@ static llvm::ArrayRef<HelpGroup> helpGroups() {
 
 int main(int argc, char **argv) {
   llvm::InitLLVM initLLVM(argc, argv);
+#ifdef SIGXFSZ
+  // A write past the file-size limit is an I/O error like a full disk: let
+  // it fail and be reported with the file's name, rather than end the
+  // process with a signal.
+  signal(SIGXFSZ, SIG_IGN);
+#endif
 #ifdef __GLIBC__
   // Each thread's malloc arena otherwise grows a page at a time, and every
   // growth changes the process's mappings under a lock all threads share.
@@ -229,7 +252,7 @@ int main(int argc, char **argv) {
     }
     parseTiming.stop();
     ok = parsed && succeeded(applyCommandLineOptions(*module)) &&
-         succeeded(runExport(*module, rootTiming));
+         succeeded(runExport(*module, rootTiming, counter));
     // The process ends here: freeing a large design operation by operation
     // takes longer than letting the system reclaim the memory.
     (void)module.release();

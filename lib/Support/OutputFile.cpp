@@ -1,0 +1,199 @@
+//===- OutputFile.cpp - Output files replaced only on success -------------===//
+//
+// The temporary files are deliberately not registered for removal on signals:
+// LLVM keeps that registry in a list searched on every removal, which makes a
+// split export of many files quadratic. A temporary left by a killed process
+// is hidden (a leading dot) and named as temporary, so no build takes it for
+// an output.
+//
+//===----------------------------------------------------------------------===//
+
+#include "orvix/Support/OutputFile.h"
+
+#include "llvm/ADT/SmallString.h"
+#include "llvm/ADT/Twine.h"
+#include "llvm/Support/FileSystem.h"
+#include "llvm/Support/MemoryBuffer.h"
+#include "llvm/Support/Path.h"
+
+using namespace orvix;
+namespace fs = llvm::sys::fs;
+
+/// Whether the file at `path` holds exactly `contents`.
+static bool fileHolds(llvm::StringRef path, llvm::StringRef contents) {
+  uint64_t size;
+  if (fs::file_size(path, size) || size != contents.size())
+    return false;
+  auto buffer = llvm::MemoryBuffer::getFile(path, /*IsText=*/false,
+                                            /*RequiresNullTerminator=*/false);
+  return buffer && (*buffer)->getBuffer() == contents;
+}
+
+namespace {
+/// The stream handed out by a staged file. It keeps the file stream's error
+/// to itself: code that clears errors of the file streams it is given (the
+/// exporter does, to report them) cannot hide a failed write from `close`.
+class StagedStream : public llvm::raw_ostream {
+public:
+  explicit StagedStream(int fd) : file(fd, /*shouldClose=*/true) {
+    file.SetUnbuffered();
+  }
+  ~StagedStream() override { (void)close(); }
+  /// Flushes and closes the file; the first write error, if any.
+  std::error_code close() {
+    flush();
+    if (closed)
+      return {};
+    closed = true;
+    file.close();
+    std::error_code ec = file.error();
+    file.clear_error();
+    return ec;
+  }
+
+private:
+  void write_impl(const char *ptr, size_t size) override {
+    file.write(ptr, size);
+  }
+  uint64_t current_pos() const override { return file.tell(); }
+
+  llvm::raw_fd_ostream file;
+  bool closed = false;
+};
+} // namespace
+
+static std::string describe(llvm::StringRef what, llvm::StringRef path,
+                            std::error_code error) {
+  return (what + " '" + path + "': " + error.message()).str();
+}
+
+StagedOutputFile::StagedOutputFile(StagedOutputFile &&other)
+    : target(std::move(other.target)), temporary(std::move(other.temporary)),
+      stream(std::move(other.stream)), unchanged(other.unchanged) {
+  other.temporary.clear();
+}
+
+StagedOutputFile &StagedOutputFile::operator=(StagedOutputFile &&other) {
+  if (this != &other) {
+    discard();
+    target = std::move(other.target);
+    temporary = std::move(other.temporary);
+    stream = std::move(other.stream);
+    unchanged = other.unchanged;
+    other.temporary.clear();
+  }
+  return *this;
+}
+
+StagedOutputFile::~StagedOutputFile() { discard(); }
+
+bool StagedOutputFile::open(llvm::StringRef path, std::string &error) {
+  discard();
+  target = path.str();
+  unchanged = false;
+
+  int fd;
+  fs::file_status status;
+  bool exists = !fs::status(path, status);
+  if (exists && !fs::is_regular_file(status) &&
+      status.type() != fs::file_type::directory_file) {
+    // A device or a pipe (/dev/null, a named pipe) is a stream, not a file
+    // to replace: write to it directly.
+    if (std::error_code ec = fs::openFileForWrite(path, fd)) {
+      error = describe("cannot open output file", path, ec);
+      return false;
+    }
+    stream = std::make_unique<StagedStream>(fd);
+    return true;
+  }
+
+  llvm::SmallString<128> model = llvm::sys::path::parent_path(path);
+  llvm::sys::path::append(model, "." + llvm::sys::path::filename(path) +
+                                     ".tmp-%%%%%%%%");
+  llvm::SmallString<128> created;
+  if (std::error_code ec = fs::createUniqueFile(model, fd, created)) {
+    error = describe("cannot open output file", path, ec);
+    return false;
+  }
+  temporary = std::string(created);
+  // A replaced file keeps its permissions.
+  if (exists)
+    (void)fs::setPermissions(temporary, status.permissions());
+  stream = std::make_unique<StagedStream>(fd);
+  return true;
+}
+
+bool StagedOutputFile::close(std::string &error) {
+  if (!stream)
+    return true;
+  std::error_code ec = static_cast<StagedStream &>(*stream).close();
+  stream.reset();
+  if (ec) {
+    error = describe("cannot write", target, ec);
+    discard();
+    return false;
+  }
+  return true;
+}
+
+bool StagedOutputFile::stage(llvm::StringRef path, llvm::StringRef contents,
+                             std::string &error) {
+  if (fileHolds(path, contents)) {
+    discard();
+    target = path.str();
+    unchanged = true;
+    return true;
+  }
+  if (!open(path, error))
+    return false;
+  *stream << contents;
+  if (!close(error))
+    return false;
+  // Known to differ: commit need not compare again.
+  unchanged = false;
+  return true;
+}
+
+bool StagedOutputFile::commit(std::string &error) {
+  if (stream && !close(error))
+    return false;
+  if (unchanged || temporary.empty())
+    return true;
+
+  // Same bytes as the target: keep the target and its timestamp.
+  uint64_t newSize, oldSize;
+  if (!fs::file_size(temporary, newSize) &&
+      !fs::file_size(target, oldSize) && newSize == oldSize) {
+    auto staged = llvm::MemoryBuffer::getFile(temporary, /*IsText=*/false,
+                                              /*RequiresNullTerminator=*/false);
+    if (staged && fileHolds(target, (*staged)->getBuffer())) {
+      discard();
+      return true;
+    }
+  }
+
+  if (std::error_code ec = fs::rename(temporary, target)) {
+    error = describe("cannot replace", target, ec);
+    discard();
+    return false;
+  }
+  temporary.clear();
+  return true;
+}
+
+void StagedOutputFile::discard() {
+  stream.reset();
+  if (!temporary.empty()) {
+    (void)fs::remove(temporary);
+    temporary.clear();
+  }
+}
+
+std::string orvix::takeStreamError(llvm::raw_fd_ostream &os) {
+  os.flush();
+  if (!os.has_error())
+    return {};
+  std::string reason = os.error().message();
+  os.clear_error();
+  return reason;
+}
