@@ -669,6 +669,8 @@ bool ExportVerilog::createOutputDirectory(StringRef path,
 
 static LogicalResult exportSplitVerilogImpl(ModuleOp module,
                                             StringRef dirname) {
+  // Any error, whichever step reports it, keeps the targets as they were.
+  ErrorWatch errors(module.getContext());
   LoweringOptions options(module);
   GlobalNameTable globalNames = legalizeGlobalNames(module, options);
 
@@ -736,7 +738,8 @@ static LogicalResult exportSplitVerilogImpl(ModuleOp module,
   if (!stagedFilelist.stage(filelistPath, filelist, error))
     reportWriteError(error);
 
-  if (emitter.errorReported)
+  auto anyError = [&] { return emitter.errorReported || errors.errorReported(); };
+  if (anyError())
     return failure();
 
   parallelFor(context, 0, staged.size(), [&](size_t index) {
@@ -745,7 +748,7 @@ static LogicalResult exportSplitVerilogImpl(ModuleOp module,
       reportWriteError(error);
   });
   // The file list goes last: it names files that are all in place.
-  if (emitter.errorReported)
+  if (anyError())
     return failure();
   if (!stagedFilelist.commit(error))
     reportWriteError(error);
