@@ -16,6 +16,48 @@ using namespace mlir;
 using namespace orvix;
 using namespace orvix::hw;
 
+namespace orvix::hw::detail {
+/// The ports of a module type, with the index tables built once when the
+/// type is made: modules with many ports look indices up per port.
+struct ModuleTypeStorage : public mlir::TypeStorage {
+  using KeyTy = std::tuple<ArrayRef<ModulePort>>;
+
+  ModuleTypeStorage(ArrayRef<ModulePort> ports, ArrayRef<uint32_t> idOfKind,
+                    ArrayRef<uint32_t> inputPorts,
+                    ArrayRef<uint32_t> outputPorts)
+      : ports(ports), idOfKind(idOfKind), inputPorts(inputPorts),
+        outputPorts(outputPorts) {}
+
+  bool operator==(const KeyTy &key) const { return ports == std::get<0>(key); }
+  static llvm::hash_code hashKey(const KeyTy &key) {
+    return llvm::hash_combine(std::get<0>(key));
+  }
+
+  static ModuleTypeStorage *construct(mlir::TypeStorageAllocator &allocator,
+                                      KeyTy &&key) {
+    ArrayRef<ModulePort> ports = allocator.copyInto(std::get<0>(key));
+    SmallVector<uint32_t> idOfKind, inputPorts, outputPorts;
+    idOfKind.reserve(ports.size());
+    for (auto [portId, port] : llvm::enumerate(ports)) {
+      auto &ofKind = port.dir == ModulePort::Output ? outputPorts : inputPorts;
+      idOfKind.push_back(ofKind.size());
+      ofKind.push_back(portId);
+    }
+    return new (allocator.allocate<ModuleTypeStorage>())
+        ModuleTypeStorage(ports, allocator.copyInto(ArrayRef(idOfKind)),
+                          allocator.copyInto(ArrayRef(inputPorts)),
+                          allocator.copyInto(ArrayRef(outputPorts)));
+  }
+
+  ArrayRef<ModulePort> ports;
+  /// Per port: its index among the inputs, or among the outputs.
+  ArrayRef<uint32_t> idOfKind;
+  /// The port index of each input, and of each output.
+  ArrayRef<uint32_t> inputPorts;
+  ArrayRef<uint32_t> outputPorts;
+};
+} // namespace orvix::hw::detail
+
 #define GET_TYPEDEF_CLASSES
 #include "orvix/Dialect/HW/HWTypes.cpp.inc"
 
@@ -743,34 +785,14 @@ static SmallVector<Attribute> getPortNamesOfKind(ArrayRef<ModulePort> ports,
   return names;
 }
 
-/// The port index of the `id`-th port of `kind`.
-static size_t getPortIdOfKind(ArrayRef<ModulePort> ports, PortKind kind,
-                              size_t id) {
-  for (auto [portId, port] : llvm::enumerate(ports))
-    if (isPortOfKind(port, kind) && id-- == 0)
-      return portId;
-  assert(false && "port index out of range");
-  return ports.size();
+ArrayRef<ModulePort> ModuleType::getPorts() const {
+  return getImpl()->ports;
 }
-
-/// How many ports of `kind` come before `portId`, or -1 when that port is
-/// not of `kind`.
-static ssize_t getIdOfKind(ArrayRef<ModulePort> ports, PortKind kind,
-                           size_t portId) {
-  if (portId >= ports.size() || !isPortOfKind(ports[portId], kind))
-    return -1;
-  return llvm::count_if(ports.take_front(portId), [&](const ModulePort &port) {
-    return isPortOfKind(port, kind);
-  });
-}
-
 size_t ModuleType::getNumInputs() const {
-  return llvm::count_if(getPorts(), [](const ModulePort &port) {
-    return isInputDir(port.dir);
-  });
+  return getImpl()->inputPorts.size();
 }
 size_t ModuleType::getNumOutputs() const {
-  return getNumPorts() - getNumInputs();
+  return getImpl()->outputPorts.size();
 }
 StringAttr ModuleType::getPortNameAttr(size_t portId) const {
   return getPorts()[portId].name;
@@ -818,16 +840,22 @@ StringRef ModuleType::getOutputName(size_t outputId) const {
   return getOutputNameAttr(outputId).getValue();
 }
 size_t ModuleType::getPortIdForInputId(size_t inputId) const {
-  return getPortIdOfKind(getPorts(), PortKind::Input, inputId);
+  assert(inputId < getNumInputs() && "input index out of range");
+  return getImpl()->inputPorts[inputId];
 }
 size_t ModuleType::getPortIdForOutputId(size_t outputId) const {
-  return getPortIdOfKind(getPorts(), PortKind::Output, outputId);
+  assert(outputId < getNumOutputs() && "output index out of range");
+  return getImpl()->outputPorts[outputId];
 }
 ssize_t ModuleType::getInputIdForPortId(size_t portId) const {
-  return getIdOfKind(getPorts(), PortKind::Input, portId);
+  if (portId >= getNumPorts() || !isInputDir(getPortDirection(portId)))
+    return -1;
+  return getImpl()->idOfKind[portId];
 }
 ssize_t ModuleType::getOutputIdForPortId(size_t portId) const {
-  return getIdOfKind(getPorts(), PortKind::Output, portId);
+  if (portId >= getNumPorts() || isInputDir(getPortDirection(portId)))
+    return -1;
+  return getImpl()->idOfKind[portId];
 }
 FunctionType ModuleType::getFuncType() const {
   return FunctionType::get(getContext(), getInputTypes(), getOutputTypes());

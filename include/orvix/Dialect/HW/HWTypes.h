@@ -66,6 +66,10 @@ inline llvm::hash_code hash_value(const ModulePort &port) {
 /// The keyword of a port direction: "in", "out" or "inout".
 llvm::StringRef stringifyPortDirection(ModulePort::Direction dir);
 
+namespace detail {
+struct ModuleTypeStorage;
+} // namespace detail
+
 } // namespace hw
 } // namespace orvix
 

@@ -160,6 +160,9 @@ def HWModuleTypeImpl : HWType<"Module"> {
   let mnemonic = "modty";
   let summary = "the port list of a module";
   let parameters = (ins ArrayRefParameter<"::orvix::hw::ModulePort", "ports">:$ports);
+  // The storage also holds the port index tables, so that translating
+  // between port, input and output indices takes constant time.
+  let genStorageClass = 0;
   let genVerifyDecl = 1;
   let extraClassDeclaration = [{
     size_t getNumPorts() const { return getPorts().size(); }
