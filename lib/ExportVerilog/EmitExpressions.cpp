@@ -610,6 +610,14 @@ private:
   }
   SubExprResult visitSV(sv::XMROp op);
   SubExprResult visitSV(sv::XMRRefOp op);
+  SubExprResult visitSV(sv::GetModportOp op) {
+    return emitInterfaceMember(op, op.getIface(), op.getField(),
+                               op.getReferencedDecl(&state.symbolCache));
+  }
+  SubExprResult visitSV(sv::ReadInterfaceSignalOp op) {
+    return emitInterfaceMember(op, op.getIface(), op.getSignalName(),
+                               op.getReferencedDecl(&state.symbolCache));
+  }
   SubExprResult visitSV(sv::SystemFunctionOp op);
   SubExprResult visitSV(sv::SampledOp op) {
     rejectSVAttributes(op);
@@ -636,6 +644,9 @@ private:
                                       VerilogPrecedence inputPrecedence,
                                       Value base, bool decrement,
                                       uint64_t width);
+  /// "instance.member", the member under the name its interface gives it.
+  SubExprResult emitInterfaceMember(Operation *op, Value interface,
+                                    StringRef memberSymbol, Operation *member);
   /// "<width>'bx" or "<width>'bz".
   SubExprResult emitUnknownConstant(Operation *op, const char *suffix);
   /// `text` in double quotes with C-style escapes, as one token.
@@ -1472,6 +1483,15 @@ SubExprResult ExprEmitter::visitSV(sv::SFormatFOp op) {
   }
   ps << ")" << PP::endBox;
   return {Primary, Unsigned};
+}
+
+SubExprResult ExprEmitter::emitInterfaceMember(Operation *op, Value interface,
+                                               StringRef memberSymbol,
+                                               Operation *member) {
+  rejectSVAttributes(op);
+  emitSubExpr(interface, Parenthesized);
+  ps << "." << PPExtString(member ? getSymOpName(member) : memberSymbol);
+  return {Parenthesized, Unsigned};
 }
 
 SubExprResult ExprEmitter::visitSV(sv::XMROp op) {

@@ -244,10 +244,9 @@ void SharedEmitterState::gatherFiles(bool splitModules,
             toMain();
         })
         .Case<sv::InterfaceOp>([&](sv::InterfaceOp intf) {
+          // Members live in the interface's own scope; references to them
+          // go through the interface.
           registerSymbol(op);
-          for (Operation &member : *intf.getBodyBlock())
-            if (isa<SymbolOpInterface>(member))
-              registerSymbol(&member);
           if (attr || splitModules)
             separateFile(op, intf.getSymName() + ".sv");
           else
