@@ -877,7 +877,7 @@ void ExprEmitter::emitSVAttributes(Operation *op) {
   if (!attrs || attrs.empty())
     return;
   ps << " ";
-  emitSVAttributesImpl(ps, attrs, /*mayBreak=*/true);
+  emitSVAttributesImpl(ps, attrs, /*mayBreak=*/true, *this, op);
 }
 
 void ExprEmitter::rejectSVAttributes(Operation *op) {
@@ -1446,8 +1446,7 @@ SubExprResult ExprEmitter::emitMacroRef(MacroRefOp op) {
   rejectSVAttributes(op);
   StringRef name = op.getMacroName();
   if (sv::MacroDeclOp macro = op.getReferencedMacro(&state.symbolCache))
-    name = macro.getVerilogName() ? *macro.getVerilogName()
-                                  : macro.getSymName();
+    name = getMacroName(macro);
   ps << "`" << PPExtString(name);
   if (op.getInputs().empty())
     return {Primary, Unsigned};

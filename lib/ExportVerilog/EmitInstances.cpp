@@ -207,7 +207,7 @@ void StmtEmitter::visitInterfaceInstance(sv::InterfaceInstanceOp op) {
     emitOpError(op, "instantiates an unknown interface");
     interfaceName = "<INVALID>";
   }
-  ps << PPExtString(interfaceName) << " " << PPExtString(op.getName())
+  ps << PPExtString(interfaceName) << " " << PPExtString(getSymOpName(op))
      << "();";
   endStatement(op, ops);
 }

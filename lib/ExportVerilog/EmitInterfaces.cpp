@@ -242,8 +242,8 @@ void ModuleEmitter::emitBindInterface(sv::BindInterfaceOp op) {
 
   emitPendingNewlineIfNeeded();
   startLocationMark(op);
-  ps << "bind " << PPExtString(module.getSymName()) << " "
-     << PPExtString(interface.getSymName()) << " "
+  ps << "bind " << PPExtString(getSymOpName(module)) << " "
+     << PPExtString(getSymOpName(interface)) << " "
      << PPExtString(getSymOpName(inst)) << " (.*);" << PP::forcedNewline;
   endLocationMark(op);
   setPendingNewline();

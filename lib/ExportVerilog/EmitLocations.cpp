@@ -243,19 +243,25 @@ LocationEmitter::LocationEmitter(LoweringOptions::LocationInfoStyle style,
   emitLocationSetInfo(os, style, locations);
 }
 
+/// Pushes a trailing location comment. File names and location names may
+/// hold anything, so the text is made safe for a line comment.
+static void pushLocationComment(EmitterTokenStream &ps, StringRef text) {
+  ps << PP::noBreak;
+  if (text.empty())
+    return;
+  ps << "\t// ";
+  printCommentText(ps, text, CommentKind::Line);
+}
+
 void EmitterBase::emitLocationInfo(Location loc) {
   LocationEmitter emitter(state.options.locationCommentStyle, loc);
-  ps << PP::noBreak;
-  if (!emitter.strref().empty())
-    ps << "\t// " << PPSaveString(emitter.strref());
+  pushLocationComment(ps, emitter.strref());
 }
 
 void EmitterBase::emitLocationInfoAndNewLine(
     const SmallPtrSetImpl<Operation *> &ops) {
   LocationEmitter emitter(state.options.locationCommentStyle, ops);
-  ps << PP::noBreak;
-  if (!emitter.strref().empty())
-    ps << "\t// " << PPSaveString(emitter.strref());
+  pushLocationComment(ps, emitter.strref());
   setPendingNewline();
 }
 

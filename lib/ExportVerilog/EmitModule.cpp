@@ -38,11 +38,25 @@ void EmitterBase::emitComment(StringAttr comment) {
   SmallVector<StringRef, 8> pieces;
   text.split(pieces, '\n');
   for (StringRef piece : pieces) {
+    // A line holding a carriage return or another control character is
+    // escaped first; the escaped text is wrapped like any other.
+    std::string escaped;
+    bool borrowed = isSafeCommentText(piece, CommentKind::Line);
+    if (!borrowed) {
+      escaped = getSafeCommentText(piece, CommentKind::Line);
+      piece = escaped;
+    }
+    auto pushText = [&](StringRef text) {
+      if (borrowed)
+        ps << PPExtString(text);
+      else
+        ps << text;
+    };
     while (true) {
       emitPendingNewlineIfNeeded();
       ps << "// ";
       if (piece.size() <= limit - 3) {
-        ps << PPExtString(piece);
+        pushText(piece);
         setPendingNewline();
         break;
       }
@@ -53,7 +67,7 @@ void EmitterBase::emitComment(StringAttr comment) {
         breakPos = piece.find(' ', limit - 3);
       if (breakPos == StringRef::npos)
         breakPos = piece.size();
-      ps << PPExtString(piece.take_front(breakPos));
+      pushText(piece.take_front(breakPos));
       setPendingNewline();
       piece = piece.drop_front(breakPos).ltrim(' ');
       if (piece.empty())
@@ -286,7 +300,7 @@ static bool printPackedTypeImpl(Type type, raw_ostream &os, Location loc,
             os << " struct packed {";
             if (offset != 0)
               os << bitKeyword << " [" << offset - 1 << ":0] "
-                 << "__pre_padding_" << element.name.getValue() << "; ";
+                 << "__pre_padding_" << legalName << "; ";
           }
           SmallVector<Attribute, 8> elementDims;
           printPackedTypeImpl(stripUnpackedTypes(element.type), os, loc,
@@ -300,7 +314,7 @@ static bool printPackedTypeImpl(Type type, raw_ostream &os, Location loc,
             if (offset + elementWidth < unionWidth)
               os << " " << bitKeyword << " ["
                  << unionWidth - (elementWidth + offset) - 1 << ":0] "
-                 << "__post_padding_" << element.name.getValue() << ";";
+                 << "__post_padding_" << legalName << ";";
             os << "} " << legalName << ";";
           }
         }
@@ -310,10 +324,19 @@ static bool printPackedTypeImpl(Type type, raw_ostream &os, Location loc,
       })
       .Case<sv::InterfaceType>([](auto) { return false; })
       .Case<sv::ModportType>([&](sv::ModportType modportType) {
+        // Both names print as legalized: the interface's and its modport's.
         SymbolRefAttr ref = modportType.getModport();
-        os << ref.getRootReference().getValue();
-        if (!ref.getNestedReferences().empty())
-          os << '.' << ref.getNestedReferences()[0].getValue();
+        Operation *interface =
+            emitter.state.symbolCache.getDefinition(ref.getRootReference());
+        os << (interface ? getSymOpName(interface)
+                         : ref.getRootReference().getValue());
+        if (!ref.getNestedReferences().empty()) {
+          StringAttr member = ref.getNestedReferences()[0].getAttr();
+          Operation *modport =
+              interface ? SymbolTable::lookupSymbolIn(interface, member)
+                        : nullptr;
+          os << '.' << (modport ? getSymOpName(modport) : member.getValue());
+        }
         return true;
       })
       .Case<hw::UnpackedArrayType>([&](hw::UnpackedArrayType arrayType) {
@@ -768,7 +791,9 @@ void ModuleEmitter::emitPortList(Operation *op,
         std::string text;
         llvm::raw_string_ostream os(text);
         os << sym;
-        ps << " /* " << PPSaveString(text) << " */";
+        ps << " /* ";
+        printCommentText(ps, text, CommentKind::Block);
+        ps << " */";
       }
     emitPortEnd(i, commented);
     ++i;
@@ -789,9 +814,12 @@ void ModuleEmitter::emitPortList(Operation *op,
       if (!postfix.empty())
         ps << PPSaveString(postfix);
       if (state.options.showInnerSymbols)
-        if (auto sym = port.getSym(); sym && !sym.empty())
-          ps << " /* inner_sym: "
-             << PPExtString(sym.getSymIfExists(0).getValue()) << " */";
+        if (auto sym = port.getSym(); sym && !sym.empty()) {
+          ps << " /* inner_sym: ";
+          printCommentText(ps, sym.getSymIfExists(0).getValue(),
+                           CommentKind::Block, /*borrowed=*/true);
+          ps << " */";
+        }
       emitPortEnd(i, commented);
     }
   }
@@ -815,7 +843,7 @@ void ModuleEmitter::emitHWModule(hw::HWModuleOp module) {
 
   if (auto attrs = sv::getSVAttributes(module)) {
     emitPendingNewlineIfNeeded();
-    emitSVAttributesImpl(ps, attrs, /*mayBreak=*/true);
+    emitSVAttributesImpl(ps, attrs, /*mayBreak=*/true, *this, module);
     setPendingNewline();
   }
   emitPendingNewlineIfNeeded();

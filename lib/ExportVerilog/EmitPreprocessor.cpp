@@ -9,6 +9,8 @@
 
 #include "ExportVerilogInternals.h"
 
+#include "orvix/Dialect/SV/SVNames.h"
+
 using namespace mlir;
 using namespace orvix;
 using namespace orvix::ExportVerilog;
@@ -18,11 +20,11 @@ using namespace orvix::pretty;
 // Conditional compilation
 //===----------------------------------------------------------------------===//
 
-/// The identifier a macro reference prints as in directives: the declared
-/// Verilog name, or the symbol when the declaration cannot be found.
+/// The identifier a macro reference prints as in directives, or the symbol
+/// when the declaration cannot be found.
 static StringRef getMacroIdentifier(sv::MacroDeclOp decl,
                                     FlatSymbolRefAttr symbol) {
-  return decl ? decl.getMacroIdentifier() : symbol.getValue();
+  return decl ? getMacroName(decl) : symbol.getValue();
 }
 
 void StmtEmitter::emitIfDefBranch(Operation *op, Block &block) {
@@ -83,7 +85,12 @@ void StmtEmitter::emitIfDef(Operation *op, sv::MacroIdentAttr cond) {
 //===----------------------------------------------------------------------===//
 
 void StmtEmitter::visitTypeScope(hw::TypeScopeOp op) {
-  std::string guard = ("_TYPESCOPE_" + op.getSymName()).str();
+  // Name legalization stores a guard that the symbol cannot spell.
+  std::string guard;
+  if (auto name = op->getAttrOfType<StringAttr>(hw::getVerilogNameAttrName()))
+    guard = name.getValue().str();
+  else
+    guard = ("_TYPESCOPE_" + op.getSymName()).str();
   emitPendingNewlineIfNeeded();
   ps << "`ifndef " << StringRef(guard) << PP::forcedNewline << "`define "
      << StringRef(guard);
@@ -143,8 +150,7 @@ void StmtEmitter::visitMacroDef(sv::MacroDefOp op) {
   // and used under another.
   StringRef name;
   if (decl)
-    name = decl->hasAttr("hw.verilogName") ? getSymOpName(decl)
-                                           : decl.getMacroIdentifier();
+    name = getMacroName(decl);
   if (name.empty()) {
     emitOpError(op, "defines an undeclared macro ") << op.getMacroNameAttr();
     name = op.getMacroName();
@@ -183,7 +189,7 @@ void StmtEmitter::visitMacroRef(sv::MacroRefOp op) {
   sv::MacroDeclOp decl = op.getReferencedMacro(&state.symbolCache);
   StringRef name = op.getMacroName();
   if (decl)
-    name = decl.getVerilogName().value_or(decl.getSymName());
+    name = getMacroName(decl);
 
   ps.scopedBox(PP::noBreakBox, [&] {
     ps << "`" << PPExtString(name);
@@ -204,14 +210,26 @@ void StmtEmitter::visitMacroRef(sv::MacroRefOp op) {
 
 void StmtEmitter::visitMacroError(sv::MacroErrorOp op) {
   emitPendingNewlineIfNeeded();
-  ps << "`" << StringRef(op.getMacroIdentifier());
+  // The identifier is made of the error message: only its legal
+  // characters are kept.
+  llvm::StringMap<uint64_t> unused;
+  ps << "`"
+     << sv::legalizeName(op.getMacroIdentifier(), unused, /*strictMode=*/true);
   setPendingNewline();
 }
 
 void StmtEmitter::visitInclude(sv::IncludeOp op) {
-  emitPendingNewlineIfNeeded();
   bool system = op.getStyle() == sv::IncludeStyle::System;
-  ps << "`include" << " " << (system ? "<" : "\"") << op.getTarget()
+  StringRef target = op.getTarget();
+  if (auto reason = whyNotFileName(target, system
+                                               ? FileNameUse::SystemInclude
+                                               : FileNameUse::QuotedInclude)) {
+    emitOpError(op, "cannot include \"")
+        << target << "\": " << *reason;
+    return;
+  }
+  emitPendingNewlineIfNeeded();
+  ps << "`include" << " " << (system ? "<" : "\"") << target
      << (system ? ">" : "\"");
   emitLocationInfo(op.getLoc());
   setPendingNewline();

@@ -9,6 +9,7 @@
 #include "ExportVerilogInternals.h"
 
 #include "orvix/Dialect/SV/SVAttributes.h"
+#include "orvix/Dialect/SV/SVNames.h"
 
 #include "llvm/ADT/TypeSwitch.h"
 
@@ -23,7 +24,8 @@ using namespace orvix::pretty;
 
 template <typename PPTy>
 void ExportVerilog::emitSVAttributesImpl(TokenStream<PPTy> &ps, ArrayAttr attrs,
-                                         bool mayBreak) {
+                                         bool mayBreak, EmitterBase &emitter,
+                                         Operation *op) {
   enum Group { None, Comment, Attribute } current = None;
   bool first = true;
   auto closeGroup = [&] {
@@ -37,7 +39,22 @@ void ExportVerilog::emitSVAttributesImpl(TokenStream<PPTy> &ps, ArrayAttr attrs,
 
   ps << PP::consistentBox0;
   for (auto attr : attrs.getAsRange<sv::SVAttributeAttr>()) {
+    StringRef name = attr.getName().getValue();
+    StringAttr expr = attr.getExpression();
     Group group = attr.getEmitAsComment().getValue() ? Comment : Attribute;
+    if (group == Attribute) {
+      if (!sv::isNameValid(name)) {
+        emitter.emitOpError(op, "has an SV attribute whose name \"")
+            << name << "\" is not a Verilog identifier";
+        group = Comment;
+      } else if (auto reason =
+                     expr ? whyNotAttributeValue(expr.getValue())
+                          : std::nullopt) {
+        emitter.emitOpError(op, "has an SV attribute \"")
+            << name << "\" whose value cannot be printed: " << *reason;
+        group = Comment;
+      }
+    }
     if (group == current) {
       ps << "," << separator;
     } else {
@@ -49,9 +66,18 @@ void ExportVerilog::emitSVAttributesImpl(TokenStream<PPTy> &ps, ArrayAttr attrs,
       first = false;
       current = group;
     }
-    ps << PPExtString(attr.getName().getValue());
-    if (auto expr = attr.getExpression())
-      ps << " = " << PPExtString(expr.getValue());
+    if (group == Attribute) {
+      ps << PPExtString(name);
+      if (expr)
+        ps << " = " << PPExtString(expr.getValue());
+      continue;
+    }
+    printCommentText(ps, name, CommentKind::Block, /*borrowed=*/true);
+    if (expr) {
+      ps << " = ";
+      printCommentText(ps, expr.getValue(), CommentKind::Block,
+                       /*borrowed=*/true);
+    }
   }
   if (current != None)
     closeGroup();
@@ -59,9 +85,11 @@ void ExportVerilog::emitSVAttributesImpl(TokenStream<PPTy> &ps, ArrayAttr attrs,
 }
 
 template void ExportVerilog::emitSVAttributesImpl(TokenStream<PrettyPrinter> &,
-                                                  ArrayAttr, bool);
+                                                  ArrayAttr, bool,
+                                                  EmitterBase &, Operation *);
 template void ExportVerilog::emitSVAttributesImpl(TokenStream<BufferingPP> &,
-                                                  ArrayAttr, bool);
+                                                  ArrayAttr, bool,
+                                                  EmitterBase &, Operation *);
 
 //===----------------------------------------------------------------------===//
 // Declaration keywords and column measuring
@@ -101,6 +129,9 @@ StringRef ExportVerilog::getVerilogDeclWord(Operation *op,
           hw::AggregateConstantOp>(op))
     return "localparam";
   if (auto instance = dyn_cast<sv::InterfaceInstanceOp>(op)) {
+    if (sv::InterfaceOp interface =
+            instance.getReferencedInterface(&emitter.state.symbolCache))
+      return getSymOpName(interface);
     if (auto interfaceType =
             dyn_cast<sv::InterfaceType>(instance.getResult().getType()))
       return interfaceType.getInterface().getRootReference().getValue();
@@ -194,7 +225,7 @@ void StmtEmitter::endStatement(Operation *op,
 void StmtEmitter::emitStatementAttributes(Operation *op) {
   if (auto attrs = sv::getSVAttributes(op)) {
     emitPendingNewlineIfNeeded();
-    emitSVAttributesImpl(ps, attrs, /*mayBreak=*/true);
+    emitSVAttributesImpl(ps, attrs, /*mayBreak=*/true, *this, op);
     setPendingNewline();
   }
 }
@@ -854,8 +885,12 @@ void FileEmitter::emit(emit::FileListOp op) {
       emitOpError(op, " references an invalid file: ") << sym;
       continue;
     }
-    ps << PP::noBreakBox
-       << PPExtString(cast<emit::FileOp>(file).getFileName()) << PP::endBox
+    StringRef fileName = cast<emit::FileOp>(file).getFileName();
+    if (auto reason = whyNotFileName(fileName, FileNameUse::OutputFile)) {
+      emitOpError(op, "cannot list file \"") << fileName << "\": " << *reason;
+      continue;
+    }
+    ps << PP::noBreakBox << PPExtString(fileName) << PP::endBox
        << PP::forcedNewline;
   }
   ps.eof();

@@ -187,6 +187,13 @@ void SharedEmitterState::gatherFiles(bool splitModules,
         }
       }
       normalizeOutputPath(outputPath, absoluteDirectory);
+      // File names are printed in separator lines and file lists.
+      if (auto reason = whyNotFileName(outputPath, FileNameUse::OutputFile)) {
+        op->emitError("cannot write output file \"")
+            << outputPath << "\": " << *reason;
+        setErrorReported();
+        outputPath = "error.out";
+      }
 
       auto destFile = StringAttr::get(context, outputPath);
       FileInfo &file = outputFiles[destFile];
@@ -248,7 +255,7 @@ void SharedEmitterState::gatherFiles(bool splitModules,
           // go through the interface.
           registerSymbol(op);
           if (attr || splitModules)
-            separateFile(op, intf.getSymName() + ".sv");
+            separateFile(op, getSymOpName(intf) + ".sv");
           else
             toMain();
         })
@@ -610,7 +617,10 @@ static LogicalResult exportVerilogImpl(ModuleOp module, llvm::raw_ostream &os) {
   LoweringOptions options(module);
   GlobalNameTable globalNames = legalizeGlobalNames(module, options);
 
+  bool namesFailed = globalNames.failed;
   SharedEmitterState emitter(module, options, std::move(globalNames));
+  if (namesFailed)
+    emitter.setErrorReported();
   emitter.gatherFiles(false);
 
   if (options.emitReplicatedOpsToHeader)
@@ -673,7 +683,10 @@ static LogicalResult exportSplitVerilogImpl(ModuleOp module,
   LoweringOptions options(module);
   GlobalNameTable globalNames = legalizeGlobalNames(module, options);
 
+  bool namesFailed = globalNames.failed;
   SharedEmitterState emitter(module, options, std::move(globalNames));
+  if (namesFailed)
+    emitter.setErrorReported();
   emitter.gatherFiles(true, dirname);
 
   if (options.emitReplicatedOpsToHeader) {

@@ -37,6 +37,7 @@
 #include "llvm/Support/FormattedStream.h"
 
 #include <atomic>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,8 +117,10 @@ inline VerilogPrecedence getBinaryOperandPrecedence(VerilogPrecedence level,
 /// Hands out legal, unique names within one scope.
 class NameCollisionResolver {
 public:
-  explicit NameCollisionResolver(const LoweringOptions &options)
-      : options(options) {}
+  /// `strictMode` asks for strict names whatever the options say.
+  explicit NameCollisionResolver(const LoweringOptions &options,
+                                 bool strictMode = false)
+      : options(options), strictMode(strictMode) {}
 
   /// A legal name not yet taken in this scope, recorded as taken. The text
   /// is owned by the resolver.
@@ -128,6 +131,7 @@ public:
 
 private:
   const LoweringOptions &options;
+  bool strictMode;
   llvm::StringMap<uint64_t> takenNames;
 };
 
@@ -138,8 +142,12 @@ public:
   GlobalNameTable(GlobalNameTable &&) = default;
   GlobalNameTable &operator=(GlobalNameTable &&) = default;
 
-  /// Reserves every name reserved by the design in `resolver`.
+  /// Reserves every name reserved by the design, and every name declared in
+  /// the compilation unit, in `resolver`.
   void addReservedNames(NameCollisionResolver &resolver) const;
+  /// Reserves the names declared in the compilation unit (types, enum
+  /// constants of typedefs, functions) in `resolver`.
+  void addUnitScopeNames(NameCollisionResolver &resolver) const;
 
   /// The Verilog name of parameter `paramName` of `module`.
   mlir::StringAttr lookupParameterName(mlir::Operation *module,
@@ -158,6 +166,10 @@ public:
       paramNameOverrides;
   llvm::DenseMap<mlir::Type, mlir::StringAttr> enumConstantPrefixes;
   llvm::DenseSet<mlir::StringAttr> designReservedNames;
+  /// Names declared in the compilation unit that no local name may hide.
+  llvm::DenseSet<mlir::StringAttr> unitScopeNames;
+  /// A name given in the IR cannot be printed; the export fails.
+  bool failed = false;
 };
 
 /// Renames struct fields and forms enum-constant names while one module is
@@ -174,7 +186,14 @@ public:
   std::string getEnumFieldName(hw::EnumFieldAttr attr);
 
 private:
+  /// The legal spelling of constant `field` of the enum `type` (through
+  /// aliases).
+  llvm::StringRef getLegalEnumConstant(mlir::Type type, mlir::StringAttr field);
+
   llvm::DenseMap<mlir::StringAttr, mlir::StringAttr> fieldNameMap;
+  /// Legal constant names per enum type; empty when all were legal.
+  llvm::DenseMap<mlir::Type, llvm::DenseMap<mlir::StringAttr, mlir::StringAttr>>
+      enumConstantNames;
   llvm::StringMap<uint64_t> takenFieldNames;
   const GlobalNameTable &globalNames;
   const LoweringOptions &options;
@@ -191,6 +210,9 @@ public:
   void legalizeModuleNames(hw::HWModuleOp module);
   void legalizeInterfaceNames(sv::InterfaceOp interface);
   void legalizeFunctionNames(sv::FuncOp func);
+  /// Macro names, include guards of type scopes, type names and DPI
+  /// linkage names.
+  void legalizeTextLevelNames(mlir::ModuleOp topLevel);
   void gatherEnumPrefixes(mlir::ModuleOp topLevel);
 
   GlobalNameTable takeGlobalNameTable() { return std::move(table); }
@@ -205,6 +227,15 @@ private:
 /// legalization on every emittable module, and gathers enum prefixes.
 GlobalNameTable legalizeGlobalNames(mlir::ModuleOp topLevel,
                                     const LoweringOptions &options);
+
+/// The name a macro is defined and referenced under: the legal name that
+/// name legalization stored when the declared one cannot be printed, else
+/// the declared identifier.
+inline llvm::StringRef getMacroName(sv::MacroDeclOp decl) {
+  if (auto name = decl->getAttrOfType<mlir::StringAttr>("hw.verilogName"))
+    return name.getValue();
+  return decl.getMacroIdentifier();
+}
 
 /// Registers "test-legalize-names".
 void registerTestLegalizeNamesPass();
@@ -670,24 +701,77 @@ void emitExpressionIntoBuffer(
     VerilogPrecedence parenthesizeIfLooserThan = Loosest,
     bool isAssignmentLikeContext = false);
 
+//===----------------------------------------------------------------------===//
+// Text from the IR (EmitText.cpp)
+//===----------------------------------------------------------------------===//
+
+/// The two kinds of Verilog comment.
+enum class CommentKind { Line, Block };
+
+/// Whether `text` can stand unchanged inside a comment of `kind`.
+bool isSafeCommentText(llvm::StringRef text, CommentKind kind);
+/// Writes `text` so that it cannot end a comment of `kind` or leave its
+/// line: line breaks become "\n" and "\r", other control characters and
+/// bytes that are not UTF-8 "\xHH", and in block comments "*/" becomes
+/// "*\/". Everything else is kept.
+void writeCommentText(llvm::raw_ostream &os, llvm::StringRef text,
+                      CommentKind kind);
+std::string getSafeCommentText(llvm::StringRef text, CommentKind kind);
+
+/// Pushes `text` made safe for a comment of `kind`. Safe text is pushed
+/// without a copy when `borrowed` (it outlives printing).
+template <typename PPTy>
+void printCommentText(pretty::TokenStream<PPTy> &ps, llvm::StringRef text,
+                      CommentKind kind, bool borrowed = false) {
+  if (isSafeCommentText(text, kind)) {
+    if (borrowed)
+      ps << pretty::PPExtString(text);
+    else
+      ps << text;
+    return;
+  }
+  ps.invokeWithStringOS(
+      [&](llvm::raw_ostream &os) { writeCommentText(os, text, kind); });
+}
+
+/// Writes the body of a string literal holding `text` (without quotes).
+void writeStringLiteralBody(llvm::raw_ostream &os, llvm::StringRef text);
+
 /// Pushes `text` as a double-quoted, escaped string literal.
 template <typename PPTy>
 void printQuotedString(pretty::TokenStream<PPTy> &ps, llvm::StringRef text) {
   ps.invokeWithStringOS([&](llvm::raw_ostream &os) {
     os << '"';
-    os.write_escaped(text);
+    writeStringLiteralBody(os, text);
     os << '"';
   });
 }
 
+/// Why `value` cannot be printed as the value of an SV attribute instance
+/// "(* name = value *)", or nothing when it can.
+std::optional<llvm::StringRef> whyNotAttributeValue(llvm::StringRef value);
+
+/// Where a file name is printed: in `include "..."`, in `include <...>`,
+/// or as the name of an output file (separator lines, file lists).
+enum class FileNameUse { QuotedInclude, SystemInclude, OutputFile };
+
+/// Why `name` cannot be printed as a file name for `use`, or nothing when
+/// it can. Escapes are not read in file names, so what would end the name
+/// early or change its meaning is refused rather than escaped.
+std::optional<llvm::StringRef> whyNotFileName(llvm::StringRef name,
+                                              FileNameUse use);
+
 /// Prints the body block of a module as statements.
 void emitModuleBody(ModuleEmitter &emitter, mlir::Block &block);
 
-/// Prints a list of SV attributes: "(* a, b = 1 *) /* c */". Instantiated
-/// for the printer and for buffered token streams.
+/// Prints the SV attributes of `op`: "(* a, b = 1 *) /* c */". An
+/// attribute whose name is not an identifier, or whose value could end the
+/// attribute instance, is reported through `emitter` and printed as a
+/// comment. Instantiated for the printer and for buffered token streams.
 template <typename PPTy>
 void emitSVAttributesImpl(pretty::TokenStream<PPTy> &ps, mlir::ArrayAttr attrs,
-                          bool mayBreak);
+                          bool mayBreak, EmitterBase &emitter,
+                          mlir::Operation *op);
 
 /// Prints the bodies of emit-dialect files, fragments and file lists.
 class FileEmitter : public EmitterBase {

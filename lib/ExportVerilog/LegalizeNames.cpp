@@ -24,12 +24,35 @@ using namespace orvix::ExportVerilog;
 //===----------------------------------------------------------------------===//
 
 StringRef NameCollisionResolver::getLegalName(StringRef name) {
-  return sv::legalizeName(name, takenNames, options.nameLegalizerMode);
+  return sv::legalizeName(name, takenNames,
+                          strictMode || options.nameLegalizerMode);
 }
 
 void GlobalNameTable::addReservedNames(NameCollisionResolver &resolver) const {
   for (StringAttr name : designReservedNames)
     resolver.reserveName(name.getValue());
+  addUnitScopeNames(resolver);
+}
+
+void GlobalNameTable::addUnitScopeNames(NameCollisionResolver &resolver) const {
+  for (StringAttr name : unitScopeNames)
+    resolver.reserveName(name.getValue());
+}
+
+/// Calls `fn(field, legalName)` for every constant of `enumType`, in
+/// declaration order. The constants of one enum are named together, so that
+/// the body of the type and every use agree and the names stay distinct.
+static void forEachLegalEnumConstant(
+    hw::EnumType enumType, bool strictMode,
+    llvm::function_ref<void(StringAttr, StringRef)> fn) {
+  ArrayAttr fields = enumType.getFields();
+  bool allValid = llvm::all_of(fields.getAsRange<StringAttr>(), [&](auto f) {
+    return sv::isNameValid(f.getValue(), strictMode);
+  });
+  llvm::StringMap<uint64_t> taken;
+  for (auto field : fields.getAsRange<StringAttr>())
+    fn(field, allValid ? field.getValue()
+                       : sv::legalizeName(field.getValue(), taken, strictMode));
 }
 
 StringAttr FieldNameResolver::getRenamedFieldName(StringAttr fieldName) {
@@ -55,9 +78,25 @@ void FieldNameResolver::setRenamedFieldName(StringAttr fieldName,
   takenFieldNames.try_emplace(newFieldName.getValue(), 0);
 }
 
+StringRef FieldNameResolver::getLegalEnumConstant(Type type, StringAttr field) {
+  auto enumType = hw::type_dyn_cast<hw::EnumType>(type);
+  if (!enumType)
+    return field.getValue();
+  auto [it, inserted] = enumConstantNames.try_emplace(enumType);
+  if (inserted)
+    forEachLegalEnumConstant(
+        enumType, options.nameLegalizerMode, [&](StringAttr f, StringRef legal) {
+          if (legal != f.getValue())
+            it->second[f] = StringAttr::get(f.getContext(), legal);
+        });
+  if (StringAttr legal = it->second.lookup(field))
+    return legal.getValue();
+  return field.getValue();
+}
+
 std::string FieldNameResolver::getEnumFieldName(hw::EnumFieldAttr attr) {
   Type type = attr.getType().getValue();
-  std::string name = attr.getField().getValue().str();
+  std::string name = getLegalEnumConstant(type, attr.getField()).str();
   if (auto alias = dyn_cast<hw::TypeAliasType>(type))
     if (StringAttr prefix = globalNames.lookupEnumPrefix(alias))
       return (prefix.getValue() + "_" + name).str();
@@ -130,6 +169,10 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
   bool changed = false;
   hw::ModulePortInfo ports = module.getPortList();
   bool isFunc = isa<sv::FuncOp>(module.getOperation());
+  // The explicitly returned port is named like the function: no argument
+  // may take that name.
+  if (isFunc)
+    nameResolver.reserveName(getSymOpName(module));
   for (const hw::PortInfo &port : ports) {
     Attribute newName;
     if (isFunc && port.attrs &&
@@ -197,19 +240,46 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
 // Global names
 //===----------------------------------------------------------------------===//
 
+/// Whether `name`, fixed by the user, may be printed as it is. A name that
+/// may not is reported on `op`: it is printed in places (declarations,
+/// references, file names) where other text could change the design.
+static bool checkFixedName(Operation *op, StringRef name, bool strictMode) {
+  if (sv::isNameValid(name, strictMode))
+    return true;
+  op->emitOpError("name \"")
+      << name << "\" is not allowed in Verilog output";
+  return false;
+}
+
 GlobalNameResolver::GlobalNameResolver(ModuleOp topLevel,
                                        const LoweringOptions &options)
     : globalScope(options), options(options) {
   Block *body = topLevel.getBody();
+  MLIRContext *ctx = topLevel.getContext();
+  bool strict = options.nameLegalizerMode;
 
-  // External names are fixed: reserve them before anything else is named.
+  // Names given by the user are fixed: check them and reserve them before
+  // anything else is named. A name that cannot be printed is reported and
+  // replaced, so that the failing output holds no trace of it.
+  auto fixName = [&](Operation &op, StringRef name, StringRef attrName) {
+    if (checkFixedName(&op, name, strict)) {
+      globalScope.reserveName(name);
+      return;
+    }
+    table.failed = true;
+    op.setAttr(attrName, StringAttr::get(ctx, globalScope.getLegalName(name)));
+  };
   for (Operation &op : *body) {
-    if (isa<hw::HWModuleExternOp, hw::HWModuleGeneratedOp>(op)) {
-      StringAttr name = hw::getVerilogModuleNameAttr(&op);
-      if (!sv::isNameValid(name.getValue(), options.nameLegalizerMode))
-        op.emitError("name \"")
-            << name.getValue() << "\" is not allowed in Verilog output";
-      globalScope.reserveName(name.getValue());
+    if (isa<hw::HWModuleExternOp, hw::HWModuleGeneratedOp,
+            sv::SVVerbatimModuleOp>(op) ||
+        (isa<hw::HWModuleOp>(op) && op.hasAttr("verilogName"))) {
+      fixName(op, hw::getVerilogModuleNameAttr(&op).getValue(),
+              "verilogName");
+      continue;
+    }
+    if (auto func = dyn_cast<sv::FuncOp>(op)) {
+      if (auto verilogName = func.getVerilogName())
+        fixName(op, *verilogName, "verilogName");
       continue;
     }
     if (auto reserve = dyn_cast<sv::ReserveNamesOp>(op)) {
@@ -220,11 +290,14 @@ GlobalNameResolver::GlobalNameResolver(ModuleOp topLevel,
     }
   }
 
+  legalizeTextLevelNames(topLevel);
   for (Operation &op : *body) {
     if (auto module = dyn_cast<hw::HWModuleOp>(op))
       legalizeModuleNames(module);
     else if (auto interface = dyn_cast<sv::InterfaceOp>(op))
       legalizeInterfaceNames(interface);
+    else if (auto func = dyn_cast<sv::FuncOp>(op))
+      legalizeFunctionNames(func);
   }
 
   SmallVector<hw::HWEmittableModuleLike> modules(
@@ -238,12 +311,16 @@ GlobalNameResolver::GlobalNameResolver(ModuleOp topLevel,
 
 void GlobalNameResolver::legalizeModuleNames(hw::HWModuleOp module) {
   MLIRContext *ctx = module.getContext();
-  StringAttr symName = module.getSymNameAttr();
-  StringRef legal = globalScope.getLegalName(symName.getValue());
-  if (legal != symName.getValue())
-    module->setAttr("verilogName", StringAttr::get(ctx, legal));
+  // A name the user gave was checked and reserved with the fixed names.
+  if (!module->hasAttr("verilogName")) {
+    StringAttr symName = module.getSymNameAttr();
+    StringRef legal = globalScope.getLegalName(symName.getValue());
+    if (legal != symName.getValue())
+      module->setAttr("verilogName", StringAttr::get(ctx, legal));
+  }
 
   NameCollisionResolver paramScope(options);
+  table.addUnitScopeNames(paramScope);
   if (ArrayAttr params = module.getParameters())
     for (auto param : params.getAsRange<hw::ParamDeclAttr>()) {
       StringRef legalParam = paramScope.getLegalName(param.getName());
@@ -272,14 +349,90 @@ void GlobalNameResolver::legalizeInterfaceNames(sv::InterfaceOp interface) {
 }
 
 void GlobalNameResolver::legalizeFunctionNames(sv::FuncOp func) {
-  if (auto verilogName = func.getVerilogName()) {
-    globalScope.reserveName(*verilogName);
+  // A name the user gave was checked and reserved with the fixed names.
+  if (auto verilogName = func.getVerilogNameAttr()) {
+    table.unitScopeNames.insert(verilogName);
     return;
   }
   StringRef name = func.getSymName();
   StringRef legal = globalScope.getLegalName(name);
   if (legal != name)
     func.setVerilogName(legal);
+  table.unitScopeNames.insert(StringAttr::get(func.getContext(), legal));
+}
+
+void GlobalNameResolver::legalizeTextLevelNames(ModuleOp topLevel) {
+  MLIRContext *ctx = topLevel.getContext();
+  auto verilogNameAttr = StringAttr::get(ctx, "hw.verilogName");
+
+  // Macro names share one scope with the include guards of type scopes.
+  // Directive names (`define, `line, ...) cannot name a macro, and macro
+  // names never hold '$': they are always checked in strict mode.
+  NameCollisionResolver macroScope(options, /*strictMode=*/true);
+  SmallVector<std::pair<Operation *, std::string>> unnamedMacros;
+  for (Operation &op : *topLevel.getBody()) {
+    if (auto decl = dyn_cast<sv::MacroDeclOp>(op)) {
+      StringRef name = decl.getMacroIdentifier();
+      if (sv::isNameValid(name, /*strictMode=*/true)) {
+        macroScope.reserveName(name);
+      } else {
+        if (decl.getVerilogName() &&
+            !checkFixedName(decl, name, /*strictMode=*/true))
+          table.failed = true;
+        unnamedMacros.push_back({decl, name.str()});
+      }
+      // A macro body names its arguments in raw text: they cannot be
+      // renamed, only refused.
+      if (auto args = decl.getArgs())
+        for (auto arg : args->getAsRange<StringAttr>())
+          if (!checkFixedName(decl, arg.getValue(), /*strictMode=*/true))
+            table.failed = true;
+    } else if (auto scope = dyn_cast<hw::TypeScopeOp>(op)) {
+      std::string guard = ("_TYPESCOPE_" + scope.getSymName()).str();
+      if (sv::isNameValid(guard, /*strictMode=*/true))
+        macroScope.reserveName(guard);
+      else
+        unnamedMacros.push_back({scope, guard});
+    }
+  }
+  for (auto &[op, name] : unnamedMacros)
+    op->setAttr(verilogNameAttr,
+                StringAttr::get(ctx, macroScope.getLegalName(name)));
+
+  // Type names and the constants of typedef'd enums are declared in the
+  // compilation unit: they share the global scope (some readers take every
+  // later use of a type's name for the type), and no local name may hide
+  // them.
+  bool strict = options.nameLegalizerMode;
+  SmallVector<hw::TypedeclOp> typedecls;
+  for (auto scope : topLevel.getOps<hw::TypeScopeOp>())
+    for (auto typedecl : scope.getBodyBlock()->getOps<hw::TypedeclOp>())
+      typedecls.push_back(typedecl);
+  for (hw::TypedeclOp typedecl : typedecls) {
+    StringRef name = typedecl.getPreferredName();
+    if (typedecl.getVerilogName() && !checkFixedName(typedecl, name, strict))
+      table.failed = true;
+    auto legal = StringAttr::get(ctx, globalScope.getLegalName(name));
+    if (legal.getValue() != name)
+      typedecl.setVerilogNameAttr(legal);
+    table.unitScopeNames.insert(legal);
+  }
+  for (hw::TypedeclOp typedecl : typedecls)
+    if (auto enumType = dyn_cast<hw::EnumType>(typedecl.getType()))
+      forEachLegalEnumConstant(enumType, strict, [&](StringAttr, StringRef f) {
+        std::string constant = (typedecl.getPreferredName() + "_" + f).str();
+        globalScope.reserveName(constant);
+        table.unitScopeNames.insert(StringAttr::get(ctx, constant));
+      });
+
+  // A DPI linkage name is a C identifier chosen by the user.
+  for (auto import : topLevel.getOps<sv::FuncDPIImportOp>())
+    if (auto linkage = import.getLinkageName())
+      if (!checkFixedName(import, *linkage, /*strictMode=*/true)) {
+        table.failed = true;
+        import.setLinkageNameAttr(
+            StringAttr::get(ctx, macroScope.getLegalName(*linkage)));
+      }
 }
 
 void GlobalNameResolver::gatherEnumPrefixes(ModuleOp topLevel) {

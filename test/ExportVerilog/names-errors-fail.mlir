@@ -4,7 +4,7 @@
 // Name legalization reports an illegal external module name and goes on;
 // the export still prints the design, but the error makes it fail.
 
-// CHECK: error: name "module" is not allowed in Verilog output
+// CHECK: error: {{.*}}name "module" is not allowed in Verilog output
 hw.module.extern @Keyword() attributes {verilogName = "module"}
 hw.module @Top() {
   hw.instance "k" @Keyword() -> ()
