@@ -665,6 +665,22 @@ static bool isExpressionEmittedInlineIntoProceduralDeclaration(
     return false;
 
   ModuleEmitter &emitter = stmtEmitter.emitter;
+  // A read moves up with the initializer: the variable it reads must not be
+  // assigned by a blocking assignment that the move would jump over.
+  auto isMovableRead = [&](sv::ReadInOutOp read) {
+    Operation *decl = read.getInput().getDefiningOp();
+    if (!decl)
+      return false;
+    if (isa<sv::WireOp>(decl))
+      return true;
+    if (isa<sv::LogicOp>(decl) && emitter.declsWithInlinedInit.count(decl))
+      return true;
+    return isa<sv::LogicOp, sv::RegOp>(decl) && isStableForProceduralInit(decl);
+  };
+  // The root itself may be such a read.
+  if (auto read = dyn_cast<sv::ReadInOutOp>(op))
+    return isMovableRead(read);
+
   SmallVector<Value, 8> worklist(op->getOperands());
   while (!worklist.empty()) {
     Value value = worklist.pop_back_val();
@@ -673,16 +689,9 @@ static bool isExpressionEmittedInlineIntoProceduralDeclaration(
       continue;
 
     if (auto read = dyn_cast<sv::ReadInOutOp>(def)) {
-      Operation *decl = read.getInput().getDefiningOp();
-      if (!decl)
+      if (!isMovableRead(read))
         return false;
-      if (isa<sv::WireOp>(decl))
-        continue;
-      if (isa<sv::LogicOp>(decl) && emitter.declsWithInlinedInit.count(decl))
-        continue;
-      if (isa<sv::LogicOp, sv::RegOp>(decl) && isStableForProceduralInit(decl))
-        continue;
-      return false;
+      continue;
     }
 
     if (isExpressionEmittedInline(def, emitter.state.options)) {

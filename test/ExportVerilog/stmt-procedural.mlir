@@ -20,6 +20,21 @@
 // BARE-NEXT:   automatic logic [7:0] u;
 // BARE-NEXT:   t = a + b;
 
+// An initializer stands above the statements of its block, so it may not
+// read a variable that a blocking assignment there changes first: «l = r»
+// stays below «r = a», whether the read is the whole source or part of it.
+// A variable only assigned with "<=" may be read.
+// CHECK-LABEL: module ReadAfterWrite(
+// CHECK:      always @(posedge clk) begin
+// CHECK-NEXT:   automatic logic [3:0] l;
+// CHECK-NEXT:   automatic logic [3:0] m;
+// CHECK-NEXT:   automatic logic [3:0] n = q + a;
+// CHECK-NEXT:   r = a;
+// CHECK-NEXT:   l = r;
+// CHECK-NEXT:   m = r + a;
+// CHECK-NEXT:   q <= l ^ m ^ n;
+// CHECK-NEXT: end // always @(posedge)
+
 module attributes {orvix.loweringOptions = "locationCommentStyle=none"} {
   hw.module @ProcDecls(in %a : i8, in %b : i8, out y : i8) {
     %out = sv.reg : !hw.inout<i8>
@@ -36,5 +51,30 @@ module attributes {orvix.loweringOptions = "locationCommentStyle=none"} {
     }
     %o = sv.read_inout %out : !hw.inout<i8>
     hw.output %o : i8
+  }
+  hw.module @ReadAfterWrite(in %clk : i1, in %a : i4, out o : i4) {
+    %q = sv.reg : !hw.inout<i4>
+    %r = sv.logic : !hw.inout<i4>
+    sv.always posedge %clk {
+      sv.bpassign %r, %a : i4
+      %rv = sv.read_inout %r : !hw.inout<i4>
+      %l = sv.logic : !hw.inout<i4>
+      sv.bpassign %l, %rv : i4
+      %rv2 = sv.read_inout %r : !hw.inout<i4>
+      %sum = comb.add %rv2, %a : i4
+      %m = sv.logic : !hw.inout<i4>
+      sv.bpassign %m, %sum : i4
+      %qv = sv.read_inout %q : !hw.inout<i4>
+      %qsum = comb.add %qv, %a : i4
+      %n = sv.logic : !hw.inout<i4>
+      sv.bpassign %n, %qsum : i4
+      %lv = sv.read_inout %l : !hw.inout<i4>
+      %mv = sv.read_inout %m : !hw.inout<i4>
+      %nv = sv.read_inout %n : !hw.inout<i4>
+      %x = comb.xor %lv, %mv, %nv : i4
+      sv.passign %q, %x : i4
+    }
+    %qo = sv.read_inout %q : !hw.inout<i4>
+    hw.output %qo : i4
   }
 }
