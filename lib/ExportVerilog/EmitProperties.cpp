@@ -184,7 +184,10 @@ PropertyPrecedence PropertyEmitter::emitPropertyOp(Operation *op) {
         return PropImplication;
       })
       .Case<ltl::UntilOp>([&](auto op) {
-        emitNestedProperty(op.getInput(), PropUntil);
+        // "until" groups from the right: «a until b until c» is
+        // «a until (b until c)», so a nested left operand keeps its
+        // parentheses.
+        emitNestedProperty(op.getInput(), PropIff);
         ps << PP::breakSpace << "until" << PP::breakSpace;
         emitNestedProperty(op.getCondition(), PropUntil);
         return PropUntil;

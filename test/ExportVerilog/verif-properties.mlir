@@ -71,7 +71,8 @@ hw.module @Sequences(in %clk : i1, in %a : i1, in %b : i1) {
   sv.assert_property %tf : !ltl.sequence
 }
 
-// Parentheses only where SVA precedence needs them.
+// Parentheses only where SVA precedence needs them; "until" groups from the
+// right, so only a nested left operand keeps them.
 // CHECK-LABEL: module Precedence(
 // CHECK:       {{^  }}assert property (a ##1 b |-> c);{{$}}
 // CHECK-NEXT:  {{^  }}assert property ((a |-> b) and c);{{$}}
@@ -84,7 +85,9 @@ hw.module @Sequences(in %clk : i1, in %a : i1, in %b : i1) {
 // CHECK-NEXT:  {{^  }}assert property (not (a and b));{{$}}
 // CHECK-NEXT:  {{^  }}assert property (not not a);{{$}}
 // CHECK-NEXT:  {{^  }}assert property ((a |-> b) until c);{{$}}
+// CHECK-NEXT:  {{^  }}assert property ((a until b) until c);{{$}}
 // CHECK-NEXT:  {{^  }}assert property (a until b until c);{{$}}
+// CHECK-NEXT:  {{^  }}assert property (a or b until c or a);{{$}}
 // CHECK-NEXT:  {{^  }}assert property (s_eventually a |-> b);{{$}}
 // CHECK-NEXT:  {{^  }}assert property (b |-> (s_eventually a));{{$}}
 // CHECK-NEXT:  {{^  }}assert property (a | b and c & a);{{$}}
@@ -128,6 +131,12 @@ hw.module @Precedence(in %clk : i1, in %a : i1, in %b : i1, in %c : i1) {
   %ab2 = ltl.until %a, %b : i1, i1
   %p11 = ltl.until %ab2, %c : !ltl.property, i1
   sv.assert_property %p11 : !ltl.property
+  %bc = ltl.until %b, %c : i1, i1
+  %p11r = ltl.until %a, %bc : i1, !ltl.property
+  sv.assert_property %p11r : !ltl.property
+  %cora = ltl.or %c, %a : i1, i1
+  %p11o = ltl.until %or, %cora : !ltl.sequence, !ltl.sequence
+  sv.assert_property %p11o : !ltl.property
   %p12 = ltl.eventually %imp : !ltl.property
   sv.assert_property %p12 : !ltl.property
   %ev = ltl.eventually %a : i1
