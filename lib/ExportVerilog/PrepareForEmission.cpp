@@ -829,12 +829,12 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
       continue;
     }
 
+    // The indexed operation itself is still judged below: a slice that
+    // feeds another select needs a name whatever its index is.
     if (options.wireArrayIndices &&
         isa<sv::IndexedPartSelectOp, sv::IndexedPartSelectInOutOp,
-            sv::ArrayIndexInOutOp, hw::ArraySliceOp, hw::ArrayGetOp>(op)) {
+            sv::ArrayIndexInOutOp, hw::ArraySliceOp, hw::ArrayGetOp>(op))
       wireArrayIndex(op, procedural);
-      continue;
-    }
 
     // A named expression still goes through the rewrites below (splitting,
     // negative constants); only a hoisted one leaves this block's walk. An

@@ -261,6 +261,23 @@ hw.module @IndexReusesWire(in %arr: !hw.array<4xi8>, in %i: i2, out o: i8, out p
   hw.output %g1, %g2 : i8, i8
 }
 
+// A slice read by another slice or by hw.array_get still gets a name of its
+// own after its index wire: a select of a range select is not Verilog.
+// VLOG-LABEL: module SliceOfSlice(
+// VLOG:         wire [2:0]      _GEN_ARRAY_IDX = i;
+// VLOG-NEXT:    wire [3:0][3:0] _GEN = arr[_GEN_ARRAY_IDX +: 4];
+// VLOG:         wire [1:0]      _GEN_ARRAY_IDX_0 = j;
+// VLOG:         wire [1:0]      _GEN_ARRAY_IDX_1 = j;
+// VLOG-NEXT:    assign o = _GEN[_GEN_ARRAY_IDX_0 +: 2];
+// VLOG-NEXT:    assign e = _GEN[_GEN_ARRAY_IDX_1];
+hw.module @SliceOfSlice(in %arr : !hw.array<8xi4>, in %i : i3, in %j : i2,
+                        out o : !hw.array<2xi4>, out e : i4) {
+  %s = hw.array_slice %arr[%i] : (!hw.array<8xi4>) -> !hw.array<4xi4>
+  %t = hw.array_slice %s[%j] : (!hw.array<4xi4>) -> !hw.array<2xi4>
+  %g = hw.array_get %s[%j] : !hw.array<4xi4>
+  hw.output %t, %g : !hw.array<2xi4>, i4
+}
+
 // In procedural code the index gets a variable with a blocking assignment,
 // declared at the top of the block.
 // IDX-LABEL: hw.module @IndexProcedural
