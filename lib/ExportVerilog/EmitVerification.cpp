@@ -170,11 +170,14 @@ void StmtEmitter::emitPropertyAssertion(AssertTy op, PPExtString keyword) {
   OpSet ops;
   beginAssertion(op, keyword, ops);
 
-  // In procedural code a boolean property is an immediate assertion.
+  // In procedural code an unclocked boolean property without a disable
+  // condition is an immediate assertion. A clocking event or "disable iff"
+  // only exists in the concurrent form, which procedural code may hold too.
   Value property = op.getProperty();
   Operation *parent = op->getParentOp();
   bool immediateStyle = property.getType().isSignlessInteger(1) && parent &&
-                        parent->template hasTrait<sv::ProceduralRegion>();
+                        parent->template hasTrait<sv::ProceduralRegion>() &&
+                        !op.getClock() && !op.getDisable();
   if (!immediateStyle)
     ps << PP::hardSpace << "property" << PP::hardSpace;
   ps << "(" << PP::fillBox2;
