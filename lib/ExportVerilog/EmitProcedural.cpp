@@ -227,8 +227,16 @@ void StmtEmitter::visitCase(sv::CaseOp op) {
 
   auto caseValues = op.getCaseValues();
   size_t nextValue = 0;
+  auto cases = op.getCases();
   ps.scopedBox(PP::blockBox2, [&] {
-    for (sv::CaseInfo &item : op.getCases()) {
+    // A case needs at least one item: without any, an empty default keeps
+    // the statement legal and doing nothing.
+    if (cases.empty()) {
+      emitPendingNewlineIfNeeded();
+      ps << "default: ;";
+      setPendingNewline();
+    }
+    for (sv::CaseInfo &item : cases) {
       emitPendingNewlineIfNeeded();
       TypeSwitch<sv::CasePattern *>(item.pattern.get())
           .Case<sv::CaseBitPattern>([&](sv::CaseBitPattern *bits) {

@@ -114,6 +114,12 @@ hw.module @Ifs(in %a : i1, in %b : i1, in %c : i1) {
 // CHECK-NEXT:  {{^      }}enum0_A:{{$}}
 // CHECK-NEXT:  {{^        }}y = 4'h2;{{$}}
 // CHECK-NEXT:  {{^    }}endcase{{$}}
+// CHECK-NEXT:  {{^    }}case (s){{$}}
+// CHECK-NEXT:  {{^      }}default: ;{{$}}
+// CHECK-NEXT:  {{^    }}endcase{{$}}
+// CHECK-NEXT:  {{^    }}unique0 casez (v){{$}}
+// CHECK-NEXT:  {{^      }}default: ;{{$}}
+// CHECK-NEXT:  {{^    }}endcase{{$}}
 // CHECK-NEXT:  {{^  }}end // always_comb{{$}}
 hw.module @Cases(in %s : i4, in %v : i4, in %e : !hw.enum<A, B>) {
   %c0 = hw.constant 0 : i4
@@ -154,6 +160,10 @@ hw.module @Cases(in %s : i4, in %v : i4, in %e : !hw.enum<A, B>) {
     case enum <A, !hw.enum<A, B>>: {
       sv.bpassign %y, %c2 : i4
     }
+    // A case without items has no legal text; an empty default does the
+    // same nothing.
+    sv.case %s : i4
+    sv.case unique0 casez %v : i4
   }
 }
 
