@@ -83,26 +83,49 @@ void StmtEmitter::visitInterfaceSignal(sv::InterfaceSignalOp op) {
 }
 
 void StmtEmitter::visitInterfaceModport(sv::InterfaceModportOp op) {
-  startStatement(op);
-  ps << "modport " << PPExtString(getSymOpName(op)) << "(";
-
+  // Zero-width signals are commented out in the interface, so a modport
+  // cannot name them. A modport left without signals cannot be declared
+  // either (its list may not be empty) and is commented out whole.
   auto interface = op->getParentOfType<sv::InterfaceOp>();
+  auto lookupSignal = [&](sv::ModportStructAttr port) -> Operation * {
+    if (!interface)
+      return nullptr;
+    return interface.lookupSignal(
+        port.getSignal().getRootReference().getValue());
+  };
+  auto isZeroWidthSignal = [&](sv::ModportStructAttr port) {
+    auto signal = dyn_cast_or_null<sv::InterfaceSignalOp>(lookupSignal(port));
+    return signal && isZeroBitType(signal.getType());
+  };
+  auto allPorts = op.getPorts().getAsRange<sv::ModportStructAttr>();
+  SmallVector<sv::ModportStructAttr> ports;
+  for (sv::ModportStructAttr port : allPorts)
+    if (!isZeroWidthSignal(port))
+      ports.push_back(port);
+  bool commentedOut = ports.empty();
+  if (commentedOut)
+    ports.assign(allPorts.begin(), allPorts.end());
+
+  startStatement(op);
+  if (commentedOut)
+    ps << PP::noBreakBox << "// Zero width: ";
+  ps << "modport " << PPExtString(getSymOpName(op)) << "(";
   llvm::interleave(
-      op.getPorts().getAsRange<sv::ModportStructAttr>(),
+      ports,
       [&](sv::ModportStructAttr port) {
         ps << PPExtString(sv::stringifyModportDirection(
                   port.getDirection().getValue()))
            << " ";
         // Signals may have been renamed; the port refers to the symbol.
         StringRef signalName = port.getSignal().getRootReference().getValue();
-        if (interface)
-          if (auto signal = interface.lookupSignal(signalName))
-            signalName = getSymOpName(signal);
+        if (Operation *signal = lookupSignal(port))
+          signalName = getSymOpName(signal);
         ps << PPExtString(signalName);
       },
       [&] { ps << ", "; });
-
   ps << ");";
+  if (commentedOut)
+    ps << PP::endBox;
   endLocationMark(op);
   setPendingNewline();
 }

@@ -22,6 +22,8 @@
 // CHECK-NEXT:  {{^  }}logic [3:0] reg_0;{{$}}
 // CHECK-NEXT:  {{^  }}modport sink(input data, output valid, input reg_0);{{$}}
 // CHECK-NEXT:  {{^  }}modport source(output data, inout valid);{{$}}
+// CHECK-NEXT:  {{^  }}modport narrow(input data);{{$}}
+// CHECK-NEXT:  {{^  }}// Zero width: modport hollow(output empty);{{$}}
 // CHECK-NEXT:  endinterface
 // CHECK-EMPTY:
 // CHECK-NEXT:  interface wire_0;
@@ -49,6 +51,10 @@ sv.interface @Bus {
   sv.interface.signal @reg : i4
   sv.interface.modport @sink (input @data, output @valid, input @reg)
   sv.interface.modport @source (output @data, inout @valid)
+  // A zero-width signal is left out of a modport; a modport of zero-width
+  // signals alone would have an empty list and is commented out.
+  sv.interface.modport @narrow (output @empty, input @data)
+  sv.interface.modport @hollow (output @empty)
 } {comment = "A bus\nwith two lines", sv.attributes = [#sv.attribute<"keep_hierarchy">]}
 
 sv.interface @wire {
