@@ -432,6 +432,52 @@ static void emitAndWriteInOrder(MLIRContext *context,
   tasks.wait();
 }
 
+namespace {
+/// Holds the diagnostics that tasks report while they emit the items of a
+/// list concurrently, per item, until the calling thread replays them where
+/// it writes the item: diagnostics come in list order, as on the sequential
+/// path, also around items that are emitted in place.
+class DiagnosticsByItem {
+public:
+  DiagnosticsByItem(MLIRContext *context, size_t numItems)
+      : engine(context->getDiagEngine()), byItem(numItems) {
+    id = engine.registerHandler([this](Diagnostic &diag) {
+      if (current.first != this)
+        return failure();
+      // Each item is emitted by one thread only.
+      byItem[current.second].push_back(std::move(diag));
+      return success();
+    });
+  }
+  ~DiagnosticsByItem() {
+    engine.eraseHandler(id);
+    for (size_t i = 0, e = byItem.size(); i != e; ++i)
+      replay(i);
+  }
+
+  /// Collects what the calling thread reports for item `index`, until
+  /// `stopCollecting`.
+  void collectFor(size_t index) { current = {this, index}; }
+  void stopCollecting() { current = {nullptr, 0}; }
+
+  /// Reports what was collected for item `index`.
+  void replay(size_t index) {
+    for (Diagnostic &diag : byItem[index])
+      engine.emit(std::move(diag));
+    byItem[index].clear();
+  }
+
+private:
+  static thread_local std::pair<const DiagnosticsByItem *, size_t> current;
+  DiagnosticEngine &engine;
+  DiagnosticEngine::HandlerID id;
+  std::vector<std::vector<Diagnostic>> byItem;
+};
+} // namespace
+
+thread_local std::pair<const DiagnosticsByItem *, size_t>
+    DiagnosticsByItem::current = {nullptr, 0};
+
 /// Emits one operation into a stream of its own state.
 static bool emitOpInto(SharedEmitterState &shared, Operation *op,
                        llvm::formatted_raw_ostream &os, StringAttr outputName,
@@ -455,16 +501,15 @@ void SharedEmitterState::emitOps(std::vector<StringOrOpToEmit> &list,
     VerilogEmitterState state(topModule, *this, loweringOptions, symbolIndex,
                               nameTable, fileOpsByName, os, outputName,
                               locMap);
-    size_t strings = 0;
     for (StringOrOpToEmit &item : list) {
       item.verilogLocs.setStream(os);
       if (Operation *op = item.getOperation()) {
         emitOperation(state, op);
         state.pp.eof();
-        state.addVerilogLocToOps(strings, outputName);
+        // Lines are counted from 1, as on the parallel path.
+        state.addVerilogLocToOps(1, outputName);
       } else {
         os << item.getStringData();
-        ++strings;
       }
     }
     if (state.hadEmitError)
@@ -522,16 +567,35 @@ void SharedEmitterState::emitOps(std::vector<StringOrOpToEmit> &list,
     return;
   }
 
-  parallelForEach(context, list, emitIntoBuffer);
-  for (StringOrOpToEmit &item : list) {
+  DiagnosticsByItem diagnostics(context, list.size());
+  {
+    std::atomic<size_t> nextItem{0};
+    auto emitItems = [&] {
+      for (size_t i; (i = nextItem.fetch_add(1)) < list.size();) {
+        diagnostics.collectFor(i);
+        emitIntoBuffer(list[i]);
+        diagnostics.stopCollecting();
+      }
+    };
+    llvm::ThreadPoolInterface &pool = context->getThreadPool();
+    llvm::ThreadPoolTaskGroup tasks(pool);
+    size_t numWorkers = std::min<size_t>(list.size(), pool.getMaxConcurrency());
+    for (size_t i = 1; i < numWorkers; ++i)
+      tasks.async(emitItems);
+    emitItems();
+    tasks.wait();
+  }
+
+  // Everything is written, also after an error, as on the sequential path.
+  for (size_t i = 0, e = list.size(); i != e; ++i) {
+    StringOrOpToEmit &item = list[i];
+    diagnostics.replay(i);
     if (Operation *op = item.getOperation()) {
       item.verilogLocs.setStream(os);
-      bool failed = emitOpInto(*this, op, os, outputName, item.verilogLocs);
-      item.verilogLocs.updateIRWithLoc(0, outputName, context);
-      if (failed) {
+      if (emitOpInto(*this, op, os, outputName, item.verilogLocs))
         setErrorReported();
-        return;
-      }
+      // Lines are counted from 1 everywhere.
+      item.verilogLocs.updateIRWithLoc(1, outputName, context);
       continue;
     }
     if (writeDirectly) {

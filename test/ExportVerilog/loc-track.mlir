@@ -1,9 +1,9 @@
 // Output location tracking: with the option, each marked operation's location
 // gains a "verilogLocations" fusion of one "Range" (begin, end) per emission.
 // RUN: orvix-opt %s --test-apply-lowering-options='options=trackOutputLocations,locationCommentStyle=none' --export-verilog -o %t.par.mlir --mlir-print-debuginfo --mlir-print-local-scope | FileCheck %s --check-prefix=TEXT --strict-whitespace
-// RUN: FileCheck %s --check-prefixes=IR,PAR < %t.par.mlir
+// RUN: FileCheck %s --check-prefix=IR < %t.par.mlir
 // RUN: orvix-opt %s --mlir-disable-threading --test-apply-lowering-options='options=trackOutputLocations,locationCommentStyle=none' --export-verilog -o %t.seq.mlir --mlir-print-debuginfo --mlir-print-local-scope | FileCheck %s --check-prefix=TEXT --strict-whitespace
-// RUN: FileCheck %s --check-prefixes=IR,SEQ < %t.seq.mlir
+// RUN: FileCheck %s --check-prefix=IR < %t.seq.mlir
 // Without the option nothing is recorded and no location changes.
 // RUN: orvix-opt %s --test-apply-lowering-options='options=locationCommentStyle=none' --export-verilog -o %t.off.mlir --mlir-print-debuginfo --mlir-print-local-scope | FileCheck %s --check-prefix=TEXT --strict-whitespace
 // RUN: FileCheck %s --check-prefix=OFF < %t.off.mlir
@@ -45,24 +45,18 @@
 // TEXT-NEXT: {{^}}  .y (y){{$}}
 // TEXT-NEXT: {{^}});{{$}}
 
-// Line bases. Operations printed into private buffers and stitched (the
-// default) get 1-based lines; the bind, printed in place while stitching,
-// 0-based lines (its 0-based line 36 is the 1-based 37); the sequential path 0-based
-// lines plus the number of text items before the operation: one version
-// comment for Child and Top, then also the separator and version comment of
-// o.sv, then those of bindfile.sv.
+// Lines are counted from 1 in the whole output, columns from 0, the same
+// with threading on and off and for the bind, which is printed in place
+// while the others are stitched from private buffers.
 // The replicated macro is written back once per emission, in order.
-// PAR:  sv.macro.def @M "1" loc(fused["rep":1:1, fused<"verilogLocations">[fused<"Range">["":2:0, "":2:11]], fused<"verilogLocations">[fused<"Range">["":23:0, "":23:11]], fused<"verilogLocations">[fused<"Range">["":36:0, "":36:11]]])
-// SEQ:  sv.macro.def @M "1" loc(fused["rep":1:1, fused<"verilogLocations">[fused<"Range">["":2:0, "":2:11]], fused<"verilogLocations">[fused<"Range">["":25:0, "":25:11]], fused<"verilogLocations">[fused<"Range">["":40:0, "":40:11]]])
+// IR:   sv.macro.def @M "1" loc(fused["rep":1:1, fused<"verilogLocations">[fused<"Range">["":2:0, "":2:11]], fused<"verilogLocations">[fused<"Range">["":23:0, "":23:11]], fused<"verilogLocations">[fused<"Range">["":36:0, "":36:11]]])
 // Expressions and statements have ranges of their own, within their line.
 // IR:   comb.xor %a, %b : i1 loc(fused["xor":1:1, fused<"verilogLocations">[fused<"Range">["":9:13, "":9:18]]])
 // IR:   hw.output %0 : i1 loc(fused["out":1:1, fused<"verilogLocations">[fused<"Range">["":9:2, "":9:19]]])
 // IR:   } loc(fused["child":1:1, fused<"verilogLocations">[fused<"Range">["":3:0, "":10:9]]])
 // IR:   } loc(fused["top":1:1, fused<"verilogLocations">[fused<"Range">["":12:0, "":17:9]]])
-// PAR:  } loc(fused["other":1:1, fused<"verilogLocations">[fused<"Range">["":24:0, "":30:9]]])
-// SEQ:  } loc(fused["other":1:1, fused<"verilogLocations">[fused<"Range">["":26:0, "":32:9]]])
-// PAR:  sv.bind @Top::@c {{.*}} loc(fused["bind":1:1, fused<"verilogLocations">[fused<"Range">["":36:0, "":40:2]]])
-// SEQ:  sv.bind @Top::@c {{.*}} loc(fused["bind":1:1, fused<"verilogLocations">[fused<"Range">["":41:0, "":45:2]]])
+// IR:   } loc(fused["other":1:1, fused<"verilogLocations">[fused<"Range">["":24:0, "":30:9]]])
+// IR:   sv.bind @Top::@c {{.*}} loc(fused["bind":1:1, fused<"verilogLocations">[fused<"Range">["":37:0, "":41:2]]])
 
 // OFF-NOT:  verilogLocations
 // OFF:      sv.macro.def @M "1" loc("rep":1:1)
