@@ -54,19 +54,50 @@ StringRef ExportVerilog::getSymOpName(Operation *op) {
   return {};
 }
 
+namespace {
+/// The kinds of operation outside the comb dialect that print as
+/// expressions, looked up by TypeID: one hash probe instead of a chain of
+/// comparisons, which matters for the many statements of a large body.
+class ExpressionKinds {
+public:
+  ExpressionKinds() {
+    add<hw::ConstantOp, hw::AggregateConstantOp, hw::BitcastOp,
+        hw::ParamValueOp, hw::EnumConstantOp, hw::EnumCmpOp,
+        hw::ArrayCreateOp, hw::ArrayConcatOp, hw::ArraySliceOp,
+        hw::ArrayGetOp, hw::ArrayInjectOp, hw::StructCreateOp,
+        hw::StructExtractOp, hw::StructInjectOp, hw::StructExplodeOp,
+        hw::UnionCreateOp, hw::UnionExtractOp>();
+    add<sv::ReadInOutOp, sv::ArrayIndexInOutOp, sv::IndexedPartSelectInOutOp,
+        sv::IndexedPartSelectOp, sv::StructFieldInOutOp, sv::ConstantXOp,
+        sv::ConstantZOp, sv::ConstantStrOp, sv::MacroRefExprOp,
+        sv::MacroRefExprSEOp, sv::VerbatimExprOp, sv::VerbatimExprSEOp,
+        sv::UnpackedArrayCreateOp, sv::UnpackedOpenArrayCastOp,
+        sv::SFormatFOp, sv::ConcatStrOp, sv::XMROp, sv::XMRRefOp,
+        sv::SystemFunctionOp, sv::SampledOp, sv::TimeOp, sv::STimeOp,
+        sv::GetModportOp, sv::ReadInterfaceSignalOp>();
+    add<verif::ContractOp>();
+  }
+  bool contains(OperationName name) const {
+    return kinds.contains(name.getTypeID());
+  }
+
+private:
+  template <typename... OpTys>
+  void add() {
+    (kinds.insert(TypeID::get<OpTys>()), ...);
+  }
+  llvm::DenseSet<TypeID> kinds;
+};
+} // namespace
+
 bool ExportVerilog::isVerilogExpression(Operation *op) {
-  // Most operations of a design are comb or hw expressions; every `isa`
-  // below is a call into another library, so test the common case first.
-  if (hw::isCombinational(op))
-    return true;
-  if (isa<hw::AggregateConstantOp, hw::EnumConstantOp, hw::ParamValueOp,
-          sv::ReadInOutOp, sv::ArrayIndexInOutOp, sv::IndexedPartSelectInOutOp,
-          sv::IndexedPartSelectOp, sv::StructFieldInOutOp, sv::XMROp,
-          sv::XMRRefOp, sv::SampledOp, sv::SFormatFOp, sv::SystemFunctionOp,
-          sv::STimeOp, sv::TimeOp, sv::UnpackedArrayCreateOp,
-          sv::UnpackedOpenArrayCastOp, sv::ConcatStrOp, verif::ContractOp>(op))
-    return true;
-  return sv::isExpression(op);
+  // Every comb operation is an expression; the other kinds are those that
+  // hw::isCombinational and sv::isExpression name, and a few more.
+  if (Dialect *dialect = op->getDialect())
+    if (dialect->getNamespace() == "comb")
+      return true;
+  static const ExpressionKinds kinds;
+  return kinds.contains(op->getName());
 }
 
 bool ExportVerilog::isZeroBitType(Type type) {
