@@ -143,12 +143,28 @@ void SharedEmitterState::gatherFiles(bool splitModules,
   // register what they define below, in order.
   SmallVector<hw::HWModuleOp> modules(topModule.getOps<hw::HWModuleOp>());
   std::vector<ModuleBodyInfo> moduleInfos(modules.size());
+  auto innerSymAttrName = StringAttr::get(context, "inner_sym");
   parallelForInRuns(context, modules.size(), [&](size_t i) {
     hw::HWModuleOp mod = modules[i];
     ModuleBodyInfo &info = moduleInfos[i];
     collectPortSymbols(mod, mod.getPortList(), info.innerSymbols);
+    // Whether an operation kind has an inherent "inner_sym", so that the
+    // many kinds without one are not asked by name for every operation.
+    llvm::SmallDenseMap<OperationName, bool, 16> hasInherentInnerSym;
+    auto getInnerSym = [&](Operation *inner) -> Attribute {
+      auto [it, inserted] = hasInherentInnerSym.try_emplace(inner->getName());
+      if (inserted)
+        it->second = inner->getPropertiesStorageSize() &&
+                     llvm::is_contained(inner->getName().getAttributeNames(),
+                                        innerSymAttrName);
+      if (it->second)
+        if (std::optional<Attribute> inherent =
+                inner->getInherentAttr(innerSymAttrName))
+          return *inherent;
+      return inner->getDiscardableAttr(innerSymAttrName);
+    };
     mod.walk([&](Operation *inner) {
-      if (auto sym = inner->getAttrOfType<hw::InnerSymAttr>("inner_sym"))
+      if (auto sym = dyn_cast_or_null<hw::InnerSymAttr>(getInnerSym(inner)))
         if (StringAttr name = sym.getSymName())
           info.innerSymbols.emplace_back(name, inner,
                                          hw::HWSymbolCache::Item::kNoPort);

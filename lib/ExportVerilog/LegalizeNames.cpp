@@ -127,6 +127,43 @@ static StringAttr getDeclarationNameAttr(Operation *op) {
   return StringAttr::get(op->getContext(), "");
 }
 
+namespace {
+/// What module-local naming does with an operation of a given kind.
+enum class LocalNameKind { Declaration, LoopVariable, Assert, Assume, Cover };
+
+/// The kinds of operation that take a module-local name, by TypeID: the
+/// walk over a body asks this of every operation, and nearly all of them
+/// are expressions and assignments that take none.
+class LocalNameKinds {
+public:
+  LocalNameKinds() {
+    add<hw::WireOp, sv::WireOp, sv::RegOp, sv::LogicOp, sv::LocalParamOp,
+        hw::InstanceOp, sv::InterfaceInstanceOp, sv::GenerateOp>(
+        LocalNameKind::Declaration);
+    add<sv::ForOp, sv::GenerateForOp>(LocalNameKind::LoopVariable);
+    add<sv::AssertOp, sv::AssertConcurrentOp, sv::AssertPropertyOp,
+        verif::AssertOp>(LocalNameKind::Assert);
+    add<sv::AssumeOp, sv::AssumeConcurrentOp, sv::AssumePropertyOp,
+        verif::AssumeOp>(LocalNameKind::Assume);
+    add<sv::CoverOp, sv::CoverConcurrentOp, sv::CoverPropertyOp,
+        verif::CoverOp>(LocalNameKind::Cover);
+  }
+  std::optional<LocalNameKind> lookup(Operation *op) const {
+    auto it = kinds.find(op->getName().getTypeID());
+    if (it == kinds.end())
+      return std::nullopt;
+    return it->second;
+  }
+
+private:
+  template <typename... OpTys>
+  void add(LocalNameKind kind) {
+    (kinds.try_emplace(TypeID::get<OpTys>(), kind), ...);
+  }
+  llvm::DenseMap<TypeID, LocalNameKind> kinds;
+};
+} // namespace
+
 /// The name of the loop variable of a procedural or generate for loop.
 static StringAttr getLoopVariableName(Operation *op) {
   if (auto forOp = dyn_cast<sv::ForOp>(op))
@@ -136,16 +173,18 @@ static StringAttr getLoopVariableName(Operation *op) {
   return {};
 }
 
-/// The word used for an unlabeled assertion-like operation, or empty.
-static StringRef getAssertionKindWord(Operation *op) {
-  return TypeSwitch<Operation *, StringRef>(op)
-      .Case<sv::AssertOp, sv::AssertConcurrentOp, sv::AssertPropertyOp,
-            verif::AssertOp>([](auto) { return "assert"; })
-      .Case<sv::AssumeOp, sv::AssumeConcurrentOp, sv::AssumePropertyOp,
-            verif::AssumeOp>([](auto) { return "assume"; })
-      .Case<sv::CoverOp, sv::CoverConcurrentOp, sv::CoverPropertyOp,
-            verif::CoverOp>([](auto) { return "cover"; })
-      .Default([](auto) { return StringRef(); });
+/// The word used for an unlabeled assertion-like operation.
+static StringRef getAssertionKindWord(LocalNameKind kind) {
+  switch (kind) {
+  case LocalNameKind::Assert:
+    return "assert";
+  case LocalNameKind::Assume:
+    return "assume";
+  case LocalNameKind::Cover:
+    return "cover";
+  default:
+    return "";
+  }
 }
 
 static LogicalResult
@@ -201,37 +240,46 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
 
   // Names fixed in advance anywhere in the body are reserved before any
   // other local name is handed out.
+  static const LocalNameKinds localNameKinds;
+  auto verilogNameAttrName = StringAttr::get(ctx, getVerilogNameAttrName());
   SmallVector<std::pair<Operation *, StringAttr>> queue;
   module.walk([&](Operation *op) {
     if (op == module.getOperation())
       return;
-    if (auto fixed = op->getAttrOfType<StringAttr>(getVerilogNameAttrName())) {
+    // "hw.verilogName" is never an inherent attribute.
+    if (auto fixed = dyn_cast_or_null<StringAttr>(
+            op->getDiscardableAttr(verilogNameAttrName))) {
       nameResolver.reserveName(fixed.getValue());
       return;
     }
-    if (isa<hw::WireOp, sv::WireOp, sv::RegOp, sv::LogicOp, sv::LocalParamOp,
-            hw::InstanceOp, sv::InterfaceInstanceOp, sv::GenerateOp>(op)) {
+    std::optional<LocalNameKind> kind = localNameKinds.lookup(op);
+    if (!kind)
+      return;
+    switch (*kind) {
+    case LocalNameKind::Declaration:
       queue.push_back({op, getDeclarationNameAttr(op)});
       return;
-    }
-    if (StringAttr loopVar = getLoopVariableName(op)) {
-      queue.push_back({op, loopVar});
+    case LocalNameKind::LoopVariable:
+      if (StringAttr loopVar = getLoopVariableName(op))
+        queue.push_back({op, loopVar});
       return;
+    default:
+      break;
     }
-    StringRef kind = getAssertionKindWord(op);
-    if (kind.empty())
-      return;
     if (auto label = op->getAttrOfType<StringAttr>("label"))
       queue.push_back({op, label});
     else if (options.labelUnlabeledAssertions)
-      queue.push_back({op, StringAttr::get(ctx, kind)});
+      queue.push_back({op, StringAttr::get(ctx, getAssertionKindWord(*kind))});
   });
 
-  auto verilogNameAttrName = StringAttr::get(ctx, getVerilogNameAttrName());
+  // Each name is written once, straight into the operation's discardable
+  // attributes.
   for (auto [op, name] : queue) {
     StringRef legal = nameResolver.getLegalName(name.getValue());
-    op->setAttr(verilogNameAttrName,
-                legal == name.getValue() ? name : StringAttr::get(ctx, legal));
+    op->setDiscardableAttr(verilogNameAttrName,
+                           legal == name.getValue()
+                               ? name
+                               : StringAttr::get(ctx, legal));
   }
   return success();
 }
