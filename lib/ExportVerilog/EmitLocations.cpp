@@ -37,10 +37,13 @@ static std::optional<bool> compareLocations(Location lhs, Location rhs);
 
 static std::optional<bool> compareLocsImpl(FileLineColLoc lhs,
                                            FileLineColLoc rhs) {
-  int fileCmp = lhs.getFilename().getValue().compare(
-      rhs.getFilename().getValue());
-  if (fileCmp != 0)
-    return fileCmp < 0;
+  // File names are uniqued: equal attributes need no string comparison.
+  if (lhs.getFilename() != rhs.getFilename()) {
+    int fileCmp = lhs.getFilename().getValue().compare(
+        rhs.getFilename().getValue());
+    if (fileCmp != 0)
+      return fileCmp < 0;
+  }
   if (lhs.getLine() != rhs.getLine())
     return lhs.getLine() < rhs.getLine();
   return lhs.getColumn() < rhs.getColumn();
@@ -90,55 +93,80 @@ static void sortLocationVector(SmallVectorImpl<Location> &locations) {
             });
 }
 
-static void emitLocationSetInfoImpl(raw_ostream &os,
+// Location comments are built by appending to one character buffer: they
+// are printed once per emitted line, and most of them are short runs of
+// line and column numbers.
+
+static void appendText(SmallVectorImpl<char> &out, StringRef text) {
+  out.append(text.begin(), text.end());
+}
+
+static void appendNumber(SmallVectorImpl<char> &out, unsigned value) {
+  char digits[10];
+  char *end = digits + sizeof(digits), *first = end;
+  do {
+    *--first = char('0' + value % 10);
+    value /= 10;
+  } while (value);
+  out.append(first, end);
+}
+
+static void emitLocationSetInfoImpl(SmallVectorImpl<char> &out,
                                     const SmallPtrSetImpl<Attribute> &locs);
 
 /// The text of a single location.
-static void emitLocationInfo(raw_ostream &os, Location loc) {
+static void emitLocationInfo(SmallVectorImpl<char> &out, Location loc) {
   TypeSwitch<Location>(loc)
       .Case<FileLineColLoc>([&](FileLineColLoc file) {
-        os << file.getFilename().getValue();
+        appendText(out, file.getFilename().getValue());
         if (file.getLine()) {
-          os << ':' << file.getLine();
-          if (file.getColumn())
-            os << ':' << file.getColumn();
+          out.push_back(':');
+          appendNumber(out, file.getLine());
+          if (file.getColumn()) {
+            out.push_back(':');
+            appendNumber(out, file.getColumn());
+          }
         }
       })
       .Case<NameLoc>([&](NameLoc name) {
         if (name.getName().getValue().empty()) {
-          emitLocationInfo(os, name.getChildLoc());
+          emitLocationInfo(out, name.getChildLoc());
           return;
         }
-        os << '\'' << name.getName().getValue() << "'(";
-        emitLocationInfo(os, name.getChildLoc());
-        os << ')';
+        out.push_back('\'');
+        appendText(out, name.getName().getValue());
+        appendText(out, "'(");
+        emitLocationInfo(out, name.getChildLoc());
+        out.push_back(')');
       })
       .Case<CallSiteLoc>([&](CallSiteLoc callSite) {
-        os << '{';
-        emitLocationInfo(os, callSite.getCallee());
-        os << " <- ";
-        emitLocationInfo(os, callSite.getCaller());
-        os << '}';
+        out.push_back('{');
+        emitLocationInfo(out, callSite.getCallee());
+        appendText(out, " <- ");
+        emitLocationInfo(out, callSite.getCaller());
+        out.push_back('}');
       })
       .Case<FusedLoc>([&](FusedLoc fused) {
         SmallPtrSet<Attribute, 8> members;
         collectAndUniqueLocations(fused, members);
-        emitLocationSetInfoImpl(os, members);
+        emitLocationSetInfoImpl(out, members);
       })
       .Default([](Location) {});
 }
 
 /// Prints sorted file locations, merging runs on the same file and line.
-static void printFileLineColSetInfo(raw_ostream &os,
+static void printFileLineColSetInfo(SmallVectorImpl<char> &out,
                                     ArrayRef<FileLineColLoc> locations) {
-  StringRef lastFile;
+  StringAttr lastFile;
   for (size_t i = 0, e = locations.size(); i != e;) {
     if (i)
-      os << ", ";
+      appendText(out, ", ");
     FileLineColLoc first = locations[i];
-    if (first.getFilename().getValue() != lastFile) {
-      lastFile = first.getFilename().getValue();
-      os << lastFile;
+    // Uniqued names: a different attribute is a different file name.
+    if (first.getFilename() != lastFile) {
+      if (!lastFile || first.getFilename().getValue() != lastFile.getValue())
+        appendText(out, first.getFilename().getValue());
+      lastFile = first.getFilename();
     }
     size_t end = i + 1;
     while (end != e && locations[end].getFilename() == first.getFilename() &&
@@ -147,29 +175,34 @@ static void printFileLineColSetInfo(raw_ostream &os,
 
     if (end == i + 1) {
       if (first.getLine()) {
-        os << ':' << first.getLine();
-        if (first.getColumn())
-          os << ':' << first.getColumn();
+        out.push_back(':');
+        appendNumber(out, first.getLine());
+        if (first.getColumn()) {
+          out.push_back(':');
+          appendNumber(out, first.getColumn());
+        }
       }
     } else {
-      os << ':' << first.getLine() << ":{";
+      out.push_back(':');
+      appendNumber(out, first.getLine());
+      appendText(out, ":{");
       for (size_t j = i; j != end; ++j) {
         if (j != i)
-          os << ',';
-        os << locations[j].getColumn();
+          out.push_back(',');
+        appendNumber(out, locations[j].getColumn());
       }
-      os << '}';
+      out.push_back('}');
     }
     i = end;
   }
 }
 
-static void emitLocationSetInfoImpl(raw_ostream &os,
+static void emitLocationSetInfoImpl(SmallVectorImpl<char> &out,
                                     const SmallPtrSetImpl<Attribute> &locs) {
   if (locs.empty())
     return;
   if (locs.size() == 1) {
-    emitLocationInfo(os, cast<LocationAttr>(*locs.begin()));
+    emitLocationInfo(out, cast<LocationAttr>(*locs.begin()));
     return;
   }
 
@@ -189,58 +222,57 @@ static void emitLocationSetInfoImpl(raw_ostream &os,
 
   bool printedAny = false;
   for (Location loc : others) {
-    std::string text;
-    llvm::raw_string_ostream sos(text);
-    emitLocationInfo(sos, loc);
-    if (text.empty())
-      continue;
+    // A location that prints nothing takes its separator back with it.
+    size_t mark = out.size();
     if (printedAny)
-      os << ", ";
-    os << text;
+      appendText(out, ", ");
+    size_t start = out.size();
+    emitLocationInfo(out, loc);
+    if (out.size() == start) {
+      out.resize(mark);
+      continue;
+    }
     printedAny = true;
   }
   if (printedAny && !fileLocs.empty())
-    os << ", ";
-  printFileLineColSetInfo(os, fileLocs);
+    appendText(out, ", ");
+  printFileLineColSetInfo(out, fileLocs);
 }
 
 void LocationEmitter::emitLocationSetInfo(
-    llvm::raw_string_ostream &os, LoweringOptions::LocationInfoStyle style,
+    SmallVectorImpl<char> &out, LoweringOptions::LocationInfoStyle style,
     const SmallPtrSetImpl<Attribute> &locations) {
   if (style == LoweringOptions::LocationInfoStyle::NoLocation)
     return;
-  // Written straight into the destination (an unbuffered string stream);
-  // brackets are taken back when nothing was printed between them. This runs
-  // once per emitted line, so it avoids temporary strings.
   if (style != LoweringOptions::LocationInfoStyle::AtBracketed) {
-    emitLocationSetInfoImpl(os, locations);
+    emitLocationSetInfoImpl(out, locations);
     return;
   }
-  std::string &text = os.str();
-  size_t start = text.size();
-  os << "@[";
-  emitLocationSetInfoImpl(os, locations);
-  if (text.size() == start + 2)
-    text.resize(start);
+  // The brackets are taken back when nothing was printed between them.
+  size_t start = out.size();
+  appendText(out, "@[");
+  emitLocationSetInfoImpl(out, locations);
+  if (out.size() == start + 2)
+    out.resize(start);
   else
-    os << "]";
+    out.push_back(']');
 }
 
 LocationEmitter::LocationEmitter(LoweringOptions::LocationInfoStyle style,
                                  Location loc) {
   SmallPtrSet<Attribute, 8> locations;
   collectAndUniqueLocations(loc, locations);
-  llvm::raw_string_ostream os(output);
-  emitLocationSetInfo(os, style, locations);
+  emitLocationSetInfo(output, style, locations);
 }
 
 LocationEmitter::LocationEmitter(LoweringOptions::LocationInfoStyle style,
                                  const SmallPtrSetImpl<Operation *> &ops) {
+  if (style == LoweringOptions::LocationInfoStyle::NoLocation)
+    return;
   SmallPtrSet<Attribute, 8> locations;
   for (Operation *op : ops)
     collectAndUniqueLocations(op->getLoc(), locations);
-  llvm::raw_string_ostream os(output);
-  emitLocationSetInfo(os, style, locations);
+  emitLocationSetInfo(output, style, locations);
 }
 
 /// Pushes a trailing location comment. File names and location names may

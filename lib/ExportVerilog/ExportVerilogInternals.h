@@ -620,13 +620,14 @@ public:
 
   llvm::StringRef strref() const { return output; }
 
+  /// Appends the text of `locations` in `style` to `out`.
   static void
-  emitLocationSetInfo(llvm::raw_string_ostream &os,
+  emitLocationSetInfo(llvm::SmallVectorImpl<char> &out,
                       LoweringOptions::LocationInfoStyle style,
                       const llvm::SmallPtrSetImpl<mlir::Attribute> &locations);
 
 private:
-  std::string output;
+  llvm::SmallString<128> output;
 };
 
 /// Prints one top-level operation: modules, and the shells other emitters
