@@ -167,11 +167,32 @@ public:
   static constexpr size_t maxTypeColumnWidth = 32;
 
 private:
+  /// The printed width of a declaration type.
+  size_t getTypeTextWidth(Type type, Location loc);
+
   size_t declWordWidth = 0;
   size_t typeWidth = 0;
   ModuleEmitter &emitter;
+  /// Widths of the types printed so far: a large block declares many values
+  /// of few types.
+  llvm::DenseMap<Type, size_t> typeTextWidths;
 };
 } // namespace
+
+size_t NameCollector::getTypeTextWidth(Type type, Location loc) {
+  auto cached = typeTextWidths.find(type);
+  if (cached != typeTextWidths.end())
+    return cached->second;
+  SmallString<32> typeText;
+  llvm::raw_svector_ostream os(typeText);
+  emitter.printPackedType(type, os, loc, {}, /*implicitIntType=*/true,
+                          /*singleBitDefaultType=*/true);
+  // A type whose printing reported an error is printed again each time, so
+  // that each declaration reports it as before.
+  if (!emitter.state.hadEmitError)
+    typeTextWidths.try_emplace(type, typeText.size());
+  return typeText.size();
+}
 
 void NameCollector::collectNames(Block &block) {
   for (Operation &op : block) {
@@ -188,13 +209,10 @@ void NameCollector::collectNames(Block &block) {
       for (Value result : op.getResults()) {
         declWordWidth = std::max(declWordWidth,
                                  getVerilogDeclWord(&op, emitter).size());
-        SmallString<32> typeText;
-        llvm::raw_svector_ostream os(typeText);
-        emitter.printPackedType(stripUnpackedTypes(result.getType()), os,
-                                op.getLoc(), {}, /*implicitIntType=*/true,
-                                /*singleBitDefaultType=*/true);
-        if (typeText.size() <= maxTypeColumnWidth)
-          typeWidth = std::max(typeWidth, static_cast<size_t>(typeText.size()));
+        size_t width =
+            getTypeTextWidth(stripUnpackedTypes(result.getType()), op.getLoc());
+        if (width <= maxTypeColumnWidth)
+          typeWidth = std::max(typeWidth, width);
       }
     }
 
