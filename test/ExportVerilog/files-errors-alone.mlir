@@ -8,8 +8,9 @@
 // RUN: FileCheck %s --check-prefix=SOURCE < %t/source.sv
 // RUN: FileCheck %s --check-prefix=SOURCE-ERR < %t/source.err
 // RUN: not orvix-opt %t/source.mlir --export-split-verilog='dir-name=%t/src' -o /dev/null 2>&1 | FileCheck %s --check-prefix=SOURCE-ERR
-// RUN: FileCheck %s --check-prefix=SOURCE-FILE < %t/src/error.out
-// RUN: FileCheck %s --check-prefix=SOURCE-LIST < %t/src/filelist.f
+// A failed split export writes nothing into the directory.
+// RUN: not test -e %t/src/error.out
+// RUN: not test -e %t/src/filelist.f
 
 //--- shared.mlir
 // SHARED: shared.mlir:[[@LINE+1]]:1: error: modules can be emitted to a single file
@@ -30,6 +31,3 @@ sv.verbatim.source @T "module T; endmodule" {output_file = #hw.output_file<"dir/
 // SOURCE:      FILE "dir{{/|\\}}error.out"
 // SOURCE-NEXT: {{^$}}
 // SOURCE-NEXT: module T; endmodule
-// SOURCE-FILE: module S; endmodule
-// SOURCE-LIST: error.out
-// SOURCE-LIST: dir{{/|\\}}error.out
