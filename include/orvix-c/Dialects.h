@@ -43,7 +43,9 @@ MLIR_CAPI_EXPORTED void orvixContextSetPrintOpOnDiagnostic(MlirContext context,
 /// Parses `source` (textual IR or bytecode) into a module verified like
 /// mlirModuleCreateParse does, with `sourceName` as the file name of the
 /// locations. Problems are reported through the context's diagnostic
-/// handlers; the result is then null (check with mlirModuleIsNull).
+/// handlers; the result is then null (check with mlirModuleIsNull). MLIR's
+/// bytecode reader trusts the counts and offsets of its input, and a corrupt
+/// bytecode buffer can crash the process: pass bytecode written by MLIR.
 MLIR_CAPI_EXPORTED MlirModule orvixModuleCreateParse(MlirContext context,
                                                      MlirStringRef source,
                                                      MlirStringRef sourceName);

@@ -10,6 +10,7 @@
 #include "orvix/InitAllDialects.h"
 #include "orvix/Support/LoweringOptions.h"
 #include "orvix/Support/OutputFile.h"
+#include "orvix/Support/BytecodeGuard.h"
 #include "orvix/Support/ParallelParse.h"
 #include "orvix/Support/ToolHelp.h"
 
@@ -247,7 +248,7 @@ int main(int argc, char **argv) {
       TimingScope verifyTiming = parseTiming.nest("Verify");
       parsed = succeeded(verify(*module));
     } else {
-      module = parseSourceFile<ModuleOp>(sourceMgr, ParserConfig(&context));
+      module = parseSourceFileGuarded(sourceMgr, &context);
       parsed = bool(module);
     }
     parseTiming.stop();
