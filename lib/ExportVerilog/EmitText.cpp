@@ -142,6 +142,9 @@ ExportVerilog::whyNotAttributeValue(StringRef value) {
   if (holdsControlOrInvalidUTF8(value))
     return StringRef("it holds a line break, another control character or "
                      "bytes that are not UTF-8");
+  // Some readers expand macros even inside the strings of an attribute.
+  if (value.contains('`'))
+    return StringRef("it holds a compiler directive");
   bool inString = false;
   for (size_t i = 0; i < value.size(); ++i) {
     char c = value[i];
@@ -159,8 +162,6 @@ ExportVerilog::whyNotAttributeValue(StringRef value) {
     if ((unsigned char)c >= 0x80)
       return StringRef("it holds a character that is not ASCII outside a "
                        "string");
-    if (c == '`')
-      return StringRef("it holds a compiler directive");
     if (c == '/' && i + 1 < value.size() &&
         (value[i + 1] == '/' || value[i + 1] == '*'))
       return StringRef("it holds a comment");

@@ -430,11 +430,21 @@ void GlobalNameResolver::legalizeTextLevelNames(ModuleOp topLevel) {
         unnamedMacros.push_back({decl, name.str()});
       }
       // A macro body names its arguments in raw text: they cannot be
-      // renamed, only refused.
-      if (auto args = decl.getArgs())
+      // renamed, only refused (and replaced, for the failing output).
+      if (auto args = decl.getArgs()) {
+        bool argsValid = true;
         for (auto arg : args->getAsRange<StringAttr>())
-          if (!checkFixedName(decl, arg.getValue(), /*strictMode=*/true))
-            table.failed = true;
+          argsValid &= checkFixedName(decl, arg.getValue(), /*strictMode=*/true);
+        if (!argsValid) {
+          table.failed = true;
+          NameCollisionResolver argScope(options, /*strictMode=*/true);
+          SmallVector<Attribute> legalArgs;
+          for (auto arg : args->getAsRange<StringAttr>())
+            legalArgs.push_back(
+                StringAttr::get(ctx, argScope.getLegalName(arg.getValue())));
+          decl.setArgsAttr(ArrayAttr::get(ctx, legalArgs));
+        }
+      }
     } else if (auto scope = dyn_cast<hw::TypeScopeOp>(op)) {
       std::string guard = ("_TYPESCOPE_" + scope.getSymName()).str();
       if (sv::isNameValid(guard, /*strictMode=*/true))
