@@ -31,10 +31,67 @@ static hw::ModulePortInfo getPortsWithInOuts(hw::PortList op) {
 }
 
 void StmtEmitter::visitInstance(hw::InstanceOp op) {
-  bool doNotPrint = op.getDoNotPrint();
-  if (doNotPrint && !state.options.commentElsewhereBoundInstances)
+  if (!op.getDoNotPrint()) {
+    emitStatementAttributes(op);
+    emitInstance(op);
     return;
+  }
+  if (state.options.commentElsewhereBoundInstances)
+    emitCommentedOutInstance(op);
+}
 
+void StmtEmitter::emitCommentedOutInstance(hw::InstanceOp op) {
+  if (sv::hasSVAttributes(op))
+    op->emitWarning("is emitted as a bind statement but has SV attributes. "
+                    "The attributes will not be emitted.");
+
+  // The connections may hold comments of their own ("/* unused */") and
+  // any text (verbatim expressions, location comments): print the instance
+  // on its own first, then make sure no "*/" in it can end the comment.
+  std::string text;
+  {
+    llvm::raw_string_ostream stringStream(text);
+    llvm::formatted_raw_ostream textStream(stringStream);
+    OpLocMap noLocations;
+    LoweringOptions options = state.options;
+    options.trackOutputLocations = false;
+    VerilogEmitterState textState(state.topModule, state.shared, options,
+                                  state.symbolCache, state.globalNames,
+                                  state.fileMapping, textStream,
+                                  state.fileName, noLocations);
+    {
+      ModuleEmitter textEmitter(textState);
+      textEmitter.moduleBeingEmitted = emitter.moduleBeingEmitted;
+      StmtEmitter(textEmitter).emitInstance(op);
+    }
+    textStream.flush();
+    if (textState.hadEmitError)
+      state.hadEmitError = true;
+  }
+
+  startStatement(op);
+  ps << PP::fillBox2
+     << "/* This instance is elsewhere emitted as a bind statement.";
+  SmallVector<StringRef> lines;
+  StringRef(text).rtrim("\n").split(lines, '\n');
+  for (StringRef line : lines) {
+    std::string safeLine;
+    for (size_t i = 0, e = line.size(); i != e; ++i) {
+      safeLine += line[i];
+      if (line[i] == '*' && i + 1 != e && line[i + 1] == '/')
+        safeLine += '\\';
+    }
+    ps << PP::forcedNewline << PP::noBreakBox << StringRef(safeLine)
+       << PP::endBox;
+  }
+  ps << PP::endBox;
+  emitPendingNewlineIfNeeded();
+  ps << PP::forcedNewline << "*/";
+  endLocationMark(op);
+  setPendingNewline();
+}
+
+void StmtEmitter::emitInstance(hw::InstanceOp op) {
   Operation *module = op.getReferencedModule(&state.symbolCache);
   auto modulePorts = dyn_cast_or_null<hw::PortList>(module);
   if (!modulePorts) {
@@ -43,20 +100,9 @@ void StmtEmitter::visitInstance(hw::InstanceOp op) {
     return;
   }
 
-  if (!doNotPrint)
-    emitStatementAttributes(op);
   OpSet ops;
   ops.insert(op);
   startStatement(op);
-
-  if (doNotPrint) {
-    ps << PP::fillBox2
-       << "/* This instance is elsewhere emitted as a bind statement."
-       << PP::forcedNewline;
-    if (sv::hasSVAttributes(op))
-      op->emitWarning("is emitted as a bind statement but has SV attributes. "
-                      "The attributes will not be emitted.");
-  }
 
   ps << PPExtString(hw::getVerilogModuleNameAttr(module).getValue());
 
@@ -178,13 +224,6 @@ void StmtEmitter::visitInstance(hw::InstanceOp op) {
   OpSet instanceOnly;
   instanceOnly.insert(op);
   emitLocationInfoAndNewLine(instanceOnly);
-
-  if (doNotPrint) {
-    ps << PP::endBox;
-    emitPendingNewlineIfNeeded();
-    ps << "*/";
-    setPendingNewline();
-  }
 }
 
 void StmtEmitter::visitInterfaceInstance(sv::InterfaceInstanceOp op) {

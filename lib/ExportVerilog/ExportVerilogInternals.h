@@ -905,6 +905,10 @@ private:
 
   // Instances.
   void visitInstance(hw::InstanceOp op);
+  /// The text of an instance: module name, parameters, name, connections.
+  void emitInstance(hw::InstanceOp op);
+  /// An instance printed elsewhere by a bind, as one block comment.
+  void emitCommentedOutInstance(hw::InstanceOp op);
   void visitInterfaceInstance(sv::InterfaceInstanceOp op);
 
   // Preprocessor, macros, verbatim text and type declarations.
