@@ -760,6 +760,28 @@ void ModuleEmitter::emitPortList(Operation *op,
     return false;
   };
 
+  // The inner symbols of a port as a comment: the whole attribute, or on a
+  // continuation line just the name of the symbol on the whole port. A
+  // port whose symbols all name fields of it has no such name.
+  auto printPortInnerSym = [&](const hw::PortInfo &port, bool continuation) {
+    hw::InnerSymAttr sym = port.getSym();
+    if (!sym || sym.empty())
+      return;
+    if (StringAttr name = sym.getSymIfExists(0); continuation && name) {
+      ps << " /* inner_sym: ";
+      printCommentText(ps, name.getValue(), CommentKind::Block,
+                       /*borrowed=*/true);
+      ps << " */";
+      return;
+    }
+    std::string text;
+    llvm::raw_string_ostream os(text);
+    os << sym;
+    ps << " /* ";
+    printCommentText(ps, text, CommentKind::Block);
+    ps << " */";
+  };
+
   for (size_t i = 0; i < numPorts;) {
     const hw::PortInfo &leader = portInfo.at(i);
     bool leaderZeroWidth = isZeroBitType(leader.type);
@@ -787,14 +809,7 @@ void ModuleEmitter::emitPortList(Operation *op,
         ps << PPSaveString(postfix);
     }
     if (state.options.showInnerSymbols)
-      if (auto sym = leader.getSym(); sym && !sym.empty()) {
-        std::string text;
-        llvm::raw_string_ostream os(text);
-        os << sym;
-        ps << " /* ";
-        printCommentText(ps, text, CommentKind::Block);
-        ps << " */";
-      }
+      printPortInnerSym(leader, /*continuation=*/false);
     emitPortEnd(i, commented);
     ++i;
 
@@ -814,12 +829,7 @@ void ModuleEmitter::emitPortList(Operation *op,
       if (!postfix.empty())
         ps << PPSaveString(postfix);
       if (state.options.showInnerSymbols)
-        if (auto sym = port.getSym(); sym && !sym.empty()) {
-          ps << " /* inner_sym: ";
-          printCommentText(ps, sym.getSymIfExists(0).getValue(),
-                           CommentKind::Block, /*borrowed=*/true);
-          ps << " */";
-        }
+        printPortInnerSym(port, /*continuation=*/true);
       emitPortEnd(i, commented);
     }
   }

@@ -631,9 +631,11 @@ LogicalResult StmtEmitter::emitDeclaration(Operation *op) {
   if (state.options.showInnerSymbols)
     if (auto symOp = dyn_cast<hw::InnerSymbolOpInterface>(op))
       if (auto sym = symOp.getInnerSymAttr(); sym && !sym.getProps().empty()) {
+        std::string text;
+        llvm::raw_string_ostream os(text);
+        Attribute(sym).print(os);
         ps << " /* ";
-        ps.invokeWithStringOS(
-            [&](raw_ostream &os) { Attribute(sym).print(os); });
+        printCommentText(ps, text, CommentKind::Block);
         ps << " */";
       }
 
