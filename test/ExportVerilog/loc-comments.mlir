@@ -58,6 +58,10 @@
 // NONE:       {{^  }}// v11 a{{$}}
 // nothing to say: no comment at all
 // CHECK:      {{^  }}// v12 a{{$}}
+// one line number in two files: merged per file only
+// BARE:       {{^  }}// v13 a	// a.sv:1:2, b.sv:1:{3,5}{{$}}
+// AT:         {{^  }}// v13 a	// @[a.sv:1:2, b.sv:1:{3,5}]{{$}}
+// NONE:       {{^  }}// v13 a{{$}}
 
 hw.module @Comments(in %a : i8, in %b : i8) {
   sv.verbatim "// v0 {{0}}" (%a) : i8 loc("nol.sv":0:0)
@@ -75,4 +79,5 @@ hw.module @Comments(in %a : i8, in %b : i8) {
   sv.verbatim "// v10 {{0}}" (%a) : i8 loc(fused["ab.sv":1:1, "a.sv":9:9, "a.sv":1:1])
   sv.verbatim "// v11 {{0}}" (%a) : i8 loc(fused["a.sv":2:5, "a.sv":0:0, "a.sv":2:0])
   sv.verbatim "// v12 {{0}}" (%a) : i8 loc(unknown)
+  sv.verbatim "// v13 {{0}}" (%a) : i8 loc(fused["b.sv":1:5, "a.sv":1:2, "b.sv":1:3])
 }
