@@ -1,4 +1,4 @@
-// RUN: split-file --leading-lines %s %t
+// RUN: rm -rf %t && split-file --leading-lines %s %t
 // Each file-assignment error alone fails the export, through the pass in
 // one stream and in a directory, and through the tool.
 // RUN: not orvix-opt %t/shared.mlir --export-verilog -o /dev/null 2>&1 | FileCheck %s --check-prefix=SHARED
