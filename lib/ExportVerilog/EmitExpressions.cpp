@@ -13,6 +13,7 @@
 #include "orvix/Dialect/HW/HWVisitors.h"
 #include "orvix/Dialect/LTL/LTLOps.h"
 #include "orvix/Dialect/SV/SVAttributes.h"
+#include "orvix/Dialect/SV/SVNames.h"
 #include "orvix/Dialect/SV/SVVisitors.h"
 #include "orvix/Dialect/Verif/VerifOps.h"
 
@@ -1528,9 +1529,20 @@ SubExprResult ExprEmitter::visitSV(sv::XMROp op) {
   rejectSVAttributes(op);
   if (op.getIsRooted())
     ps << "$root.";
-  for (Attribute element : op.getPath())
-    ps << PPExtString(cast<StringAttr>(element).getValue()) << ".";
-  ps << PPExtString(op.getTerminal());
+  // The path names instances and a signal elsewhere: it cannot be renamed.
+  auto emitPathName = [&](StringRef name) {
+    if (sv::isNameValid(name)) {
+      ps << PPExtString(name);
+      return;
+    }
+    emitOpError(op, "path name \"") << name << "\" is not a Verilog identifier";
+    ps << "<<invalid name>>";
+  };
+  for (Attribute element : op.getPath()) {
+    emitPathName(cast<StringAttr>(element).getValue());
+    ps << ".";
+  }
+  emitPathName(op.getTerminal());
   return {Parenthesized, Unsigned};
 }
 

@@ -96,8 +96,15 @@ void StmtEmitter::visitGenerateFor(sv::GenerateForOp op) {
   startLocationMark(op);
   emitPendingNewlineIfNeeded();
 
-  // Name legalization stores the genvar's final name on the loop.
+  // Name legalization stores the genvar's final name on the loop. The
+  // block's label is the user's.
   StringRef genvar = op.getGenvarName();
+  StringRef blockName = op.getGenBlockName();
+  if (!blockName.empty() && !sv::isNameValid(blockName)) {
+    emitOpError(op, "block name \"")
+        << blockName << "\" is not a Verilog identifier";
+    blockName = "";
+  }
   if (auto name = op->getAttrOfType<StringAttr>(hw::getVerilogNameAttrName()))
     genvar = name.getValue();
 
@@ -120,8 +127,8 @@ void StmtEmitter::visitGenerateFor(sv::GenerateForOp op) {
     ps << PP::breakSpace << PPExtString(genvar) << " " << "+=" << " ";
     emitParamValue(emitter, ps, op, op.getStep(), "invalid step");
     ps << ") begin";
-    if (!op.getGenBlockName().empty())
-      ps << " : " << PPExtString(op.getGenBlockName());
+    if (!blockName.empty())
+      ps << " : " << PPExtString(blockName);
   });
   ps << PP::noBreak;
   setPendingNewline();
@@ -130,8 +137,8 @@ void StmtEmitter::visitGenerateFor(sv::GenerateForOp op) {
 
   emitPendingNewlineIfNeeded();
   ps << "end";
-  if (!op.getGenBlockName().empty())
-    ps << " // " << PPExtString(op.getGenBlockName());
+  if (!blockName.empty())
+    ps << " // " << PPExtString(blockName);
   endLocationMark(op);
   setPendingNewline();
 }

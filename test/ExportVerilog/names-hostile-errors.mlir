@@ -126,3 +126,26 @@ emit.file "end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF.sv" sym @
 }
 // expected-error @below {{'emit.file_list' op cannot list file "end "q" \ -$x */ *) }}
 emit.file_list "files.f", [@hostile]
+
+// -----
+
+// Names of things elsewhere or labels the user chose, printed where an
+// identifier stands: a hierarchical path, a generate block label, and (the
+// verifier refuses it) a system function.
+hw.module @Elsewhere(in %a : i8, out o : i8) {
+  // expected-error @below {{'sv.xmr' op path name "end "q" \ -$x */ *) }}
+  %x = sv.xmr "top", "end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF", "sig" : !hw.inout<i8>
+  %r = sv.read_inout %x : !hw.inout<i8>
+  // expected-error @below {{'sv.generate.for' op block name "end "q" \ -$x */ *) }}
+  sv.generate.for "i" = 0 : i32 to 2 : i32 step 1 : i32 block "end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF" {
+  }
+  hw.output %r : i8
+}
+
+// -----
+
+hw.module @SystemFunction(in %a : i8, out p : i32) {
+  // expected-error @below {{'sv.system' op 'end "q" \ -$x */ *) }}
+  %s = sv.system "end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF"(%a) : (i8) -> i32
+  hw.output %s : i32
+}
