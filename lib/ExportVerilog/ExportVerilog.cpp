@@ -769,6 +769,17 @@ static LogicalResult exportSplitVerilogImpl(ModuleOp module,
     emitter.setErrorReported();
   emitter.gatherFiles(true, dirname);
 
+  // The file list would overwrite an output file of its name.
+  auto filelistEntry = emitter.outputFiles.find(
+      StringAttr::get(module.getContext(), "filelist.f"));
+  if (filelistEntry != emitter.outputFiles.end()) {
+    const auto &entries = filelistEntry->second.entries;
+    Operation *op = entries.empty() ? module.getOperation()
+                                    : entries.front().operation;
+    op->emitError("output file \"filelist.f\" is the name of the file list");
+    emitter.setErrorReported();
+  }
+
   if (options.emitReplicatedOpsToHeader) {
     auto headerName = StringAttr::get(module.getContext(), orvixHeader);
     if (emitter.outputFiles.count(headerName)) {

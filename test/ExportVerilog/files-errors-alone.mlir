@@ -11,6 +11,7 @@
 // A failed split export writes nothing into the directory.
 // RUN: not test -e %t/src/error.out
 // RUN: not test -e %t/src/filelist.f
+// RUN: not orvix-verilog %t/filelist.mlir --split-dir %t/fl 2>&1 | FileCheck %s --check-prefix=FILELIST
 
 //--- shared.mlir
 // SHARED: shared.mlir:[[@LINE+1]]:1: error: modules can be emitted to a single file
@@ -31,3 +32,8 @@ sv.verbatim.source @T "module T; endmodule" {output_file = #hw.output_file<"dir/
 // SOURCE:      FILE "dir{{/|\\}}error.out"
 // SOURCE-NEXT: {{^$}}
 // SOURCE-NEXT: module T; endmodule
+
+//--- filelist.mlir
+// An output file may not take the name of the file list, however spelled.
+// FILELIST: filelist.mlir:[[@LINE+1]]:1: error: output file "filelist.f" is the name of the file list
+hw.module @A() attributes {output_file = #hw.output_file<"sub/../filelist.f">} { hw.output }
