@@ -159,6 +159,15 @@ static void emitDim(Attribute width, raw_ostream &os, Location loc,
   os << ']';
 }
 
+static bool printPackedTypeOnThisStack(Type type, raw_ostream &os,
+                                       Location loc,
+                                       SmallVectorImpl<Attribute> &dims,
+                                       bool implicitIntType,
+                                       bool singleBitDefaultType,
+                                       ModuleEmitter &emitter,
+                                       Type optionalAliasType,
+                                       bool emitAsTwoStateType);
+
 /// The packed part of a type. Returns true when something was printed that
 /// may be followed by a name.
 static bool printPackedTypeImpl(Type type, raw_ostream &os, Location loc,
@@ -167,6 +176,24 @@ static bool printPackedTypeImpl(Type type, raw_ostream &os, Location loc,
                                 ModuleEmitter &emitter,
                                 Type optionalAliasType = {},
                                 bool emitAsTwoStateType = false) {
+  // Types nest as deep as their element types.
+  bool printed;
+  runWithSufficientStack([&] {
+    printed = printPackedTypeOnThisStack(
+        type, os, loc, dims, implicitIntType, singleBitDefaultType, emitter,
+        optionalAliasType, emitAsTwoStateType);
+  });
+  return printed;
+}
+
+static bool printPackedTypeOnThisStack(Type type, raw_ostream &os,
+                                       Location loc,
+                                       SmallVectorImpl<Attribute> &dims,
+                                       bool implicitIntType,
+                                       bool singleBitDefaultType,
+                                       ModuleEmitter &emitter,
+                                       Type optionalAliasType,
+                                       bool emitAsTwoStateType) {
   auto printDims = [&](Location dimLoc) {
     for (Attribute dim : dims)
       emitDim(dim, os, dimLoc, emitter, /*downTo=*/true);

@@ -71,7 +71,9 @@ void PropertyEmitter::emitNestedProperty(
   }
 
   size_t start = tokens.size();
-  PropertyPrecedence own = emitPropertyOp(op);
+  // Properties nest as deep as their operand chains.
+  PropertyPrecedence own;
+  runWithSufficientStack([&] { own = emitPropertyOp(op); });
   if (own > parenthesizeIfLooserThan) {
     SmallVector<Token, 2> open;
     open.push_back(Token::text("("));

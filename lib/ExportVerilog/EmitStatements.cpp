@@ -436,8 +436,11 @@ void StmtEmitter::emitStatementBlock(Block &body) {
   // The body of a procedural ifdef was measured with the enclosing block.
   if (!isa_and_nonnull<sv::IfDefProceduralOp>(body.getParentOp()))
     collectColumnWidths(body);
-  for (Operation &op : body)
-    emitStatement(&op);
+  // Blocks nest as deep as the regions of the design.
+  runWithSufficientStack([&] {
+    for (Operation &op : body)
+      emitStatement(&op);
+  });
   declWordColumnWidth = savedDeclWordWidth;
   typeColumnWidth = savedTypeWidth;
   ps << PP::endBox;
@@ -445,7 +448,9 @@ void StmtEmitter::emitStatementBlock(Block &body) {
 
 unsigned StmtEmitter::countStatements(Block &block) {
   unsigned count = 0;
-  block.walk([&](Operation *op) {
+  // Outer statements first: the count stops at two, so deeply nested blocks
+  // are not descended into again for every level that encloses them.
+  block.walk<WalkOrder::PreOrder>([&](Operation *op) {
     if (isVerilogExpression(op) ||
         op->getName().getDialectNamespace() == "ltl")
       return WalkResult::advance();

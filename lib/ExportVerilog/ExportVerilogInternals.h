@@ -9,6 +9,7 @@
 #ifndef ORVIX_LIB_EXPORTVERILOG_EXPORTVERILOGINTERNALS_H
 #define ORVIX_LIB_EXPORTVERILOG_EXPORTVERILOGINTERNALS_H
 
+#include "orvix/Support/LargeStack.h"
 #include "orvix/Dialect/Comb/CombOps.h"
 #include "orvix/Dialect/Comb/CombVisitors.h"
 #include "orvix/Dialect/Emit/EmitOps.h"

@@ -728,12 +728,19 @@ static void fixUseBeforeDefinition(Block &block) {
 
 LogicalResult ExportVerilog::legalizeHWModule(Block &block,
                                               const LoweringOptions &options) {
-  // Phase 1: nested blocks first.
-  for (Operation &op : block)
-    for (Region &region : op.getRegions())
-      if (!region.empty())
-        if (failed(legalizeHWModule(region.front(), options)))
-          return failure();
+  // Phase 1: nested blocks first, as deep as the regions nest.
+  bool nestedFailed = false;
+  runWithSufficientStack([&] {
+    for (Operation &op : block)
+      for (Region &region : op.getRegions())
+        if (!region.empty() &&
+            failed(legalizeHWModule(region.front(), options))) {
+          nestedFailed = true;
+          return;
+        }
+  });
+  if (nestedFailed)
+    return failure();
 
   bool procedural = isProceduralBlock(block);
 
@@ -1077,7 +1084,9 @@ void ExportVerilog::prettifyAfterLegalization(
   for (Operation &op : llvm::make_early_inc_range(block)) {
     for (Region &region : op.getRegions())
       if (!region.empty())
-        prettifyAfterLegalization(region.front(), options, manager);
+        runWithSufficientStack([&] {
+          prettifyAfterLegalization(region.front(), options, manager);
+        });
     if (!options.keepDeclarationsBare || !isMovableDeclaration(&op))
       continue;
     if (&op == anchor)

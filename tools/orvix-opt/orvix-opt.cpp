@@ -7,6 +7,7 @@
 
 #include "orvix/InitAllDialects.h"
 #include "orvix/InitAllPasses.h"
+#include "orvix/Support/LargeStack.h"
 #include "orvix/Support/ToolHelp.h"
 
 #include "mlir/Debug/Counter.h"
@@ -73,7 +74,11 @@ int main(int argc, char **argv) {
   mlir::tracing::DebugCounter::registerCLOptions();
   focusHelp({}, helpGroups());
 
-  return mlir::asMainReturnCode(
-      mlir::MlirOptMain(argc, argv, "ORVIX modular optimizer driver\n",
-                        registry));
+  // Deeply nested input recurses deeply in the parser, the printer and the
+  // passes.
+  return orvix::runOnLargeStack([&] {
+    return mlir::asMainReturnCode(
+        mlir::MlirOptMain(argc, argv, "ORVIX modular optimizer driver\n",
+                          registry));
+  });
 }

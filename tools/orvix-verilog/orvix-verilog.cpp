@@ -8,6 +8,7 @@
 
 #include "orvix/ExportVerilog/ExportVerilog.h"
 #include "orvix/InitAllDialects.h"
+#include "orvix/Support/LargeStack.h"
 #include "orvix/Support/LoweringOptions.h"
 #include "orvix/Support/OutputFile.h"
 #include "orvix/Support/BytecodeGuard.h"
@@ -179,8 +180,7 @@ static llvm::ArrayRef<HelpGroup> helpGroups() {
   return groups;
 }
 
-int main(int argc, char **argv) {
-  llvm::InitLLVM initLLVM(argc, argv);
+static int exportMain(int argc, char **argv) {
 #ifdef SIGXFSZ
   // A write past the file-size limit is an I/O error like a full disk: let
   // it fail and be reported with the file's name, rather than end the
@@ -263,4 +263,10 @@ int main(int argc, char **argv) {
   if (verifier)
     return failed(verifier->verify()) ? 1 : 0;
   return ok ? 0 : 1;
+}
+
+int main(int argc, char **argv) {
+  llvm::InitLLVM initLLVM(argc, argv);
+  // Deeply nested input recurses deeply in the parser and the exporter.
+  return runOnLargeStack([&] { return exportMain(argc, argv); });
 }
