@@ -512,7 +512,28 @@ void SharedEmitterState::emitOps(std::vector<StringOrOpToEmit> &list,
                                  llvm::raw_ostream *target) {
   MLIRContext *context = topModule.getContext();
 
-  if (!inParallel || !context->isMultithreadingEnabled()) {
+  // Binds and modules holding binds look at other modules' names and are
+  // emitted while stitching.
+  auto isStitchedInPlace = [&](Operation *op) {
+    return isa<sv::BindOp>(op) || bindingModules.count(op);
+  };
+  // A list with a single operation to emit (one large module, say) gains
+  // nothing from the thread pool: emit it straight into the stream, which
+  // also keeps its whole text out of memory. The text is the same on both
+  // paths; binds and recorded locations keep the parallel path's handling.
+  auto hasOneOperationAtMost = [&] {
+    if (loweringOptions.trackOutputLocations)
+      return false;
+    size_t numOps = 0;
+    for (StringOrOpToEmit &item : list)
+      if (Operation *op = item.getOperation())
+        if (isStitchedInPlace(op) || ++numOps > 1)
+          return false;
+    return true;
+  };
+
+  if (!inParallel || !context->isMultithreadingEnabled() ||
+      hasOneOperationAtMost()) {
     OpLocMap locMap(os);
     VerilogEmitterState state(topModule, *this, loweringOptions, symbolIndex,
                               nameTable, fileOpsByName, os, outputName,
@@ -533,11 +554,7 @@ void SharedEmitterState::emitOps(std::vector<StringOrOpToEmit> &list,
     return;
   }
 
-  // Emit every operation into a private buffer; binds and modules holding
-  // binds look at other modules' names and are emitted while stitching.
-  auto isStitchedInPlace = [&](Operation *op) {
-    return isa<sv::BindOp>(op) || bindingModules.count(op);
-  };
+  // Emit every operation into a private buffer.
   auto emitIntoBuffer = [&](StringOrOpToEmit &item) {
     Operation *op = item.getOperation();
     if (!op || isStitchedInPlace(op))
