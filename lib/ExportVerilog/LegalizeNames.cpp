@@ -187,6 +187,17 @@ static StringRef getAssertionKindWord(LocalNameKind kind) {
   }
 }
 
+/// Whether `name`, fixed by the user, may be printed as it is. A name that
+/// may not is reported on `op`: it is printed in places (declarations,
+/// references, file names) where other text could change the design.
+static bool checkFixedName(Operation *op, StringRef name, bool strictMode) {
+  if (sv::isNameValid(name, strictMode))
+    return true;
+  op->emitOpError("name \"")
+      << name << "\" is not allowed in Verilog output";
+  return false;
+}
+
 static LogicalResult
 legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
                          const LoweringOptions &options,
@@ -243,13 +254,20 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
   static const LocalNameKinds localNameKinds;
   auto verilogNameAttrName = StringAttr::get(ctx, getVerilogNameAttrName());
   SmallVector<std::pair<Operation *, StringAttr>> queue;
+  LogicalResult result = success();
   module.walk([&](Operation *op) {
     if (op == module.getOperation())
       return;
     // "hw.verilogName" is never an inherent attribute.
     if (auto fixed = dyn_cast_or_null<StringAttr>(
             op->getDiscardableAttr(verilogNameAttrName))) {
-      nameResolver.reserveName(fixed.getValue());
+      if (checkFixedName(op, fixed.getValue(), options.nameLegalizerMode)) {
+        nameResolver.reserveName(fixed.getValue());
+        return;
+      }
+      // Refused, and renamed with the others for the failing output.
+      result = failure();
+      queue.push_back({op, fixed});
       return;
     }
     std::optional<LocalNameKind> kind = localNameKinds.lookup(op);
@@ -281,23 +299,12 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
                                ? name
                                : StringAttr::get(ctx, legal));
   }
-  return success();
+  return result;
 }
 
 //===----------------------------------------------------------------------===//
 // Global names
 //===----------------------------------------------------------------------===//
-
-/// Whether `name`, fixed by the user, may be printed as it is. A name that
-/// may not is reported on `op`: it is printed in places (declarations,
-/// references, file names) where other text could change the design.
-static bool checkFixedName(Operation *op, StringRef name, bool strictMode) {
-  if (sv::isNameValid(name, strictMode))
-    return true;
-  op->emitOpError("name \"")
-      << name << "\" is not allowed in Verilog output";
-  return false;
-}
 
 GlobalNameResolver::GlobalNameResolver(ModuleOp topLevel,
                                        const LoweringOptions &options)
@@ -338,21 +345,25 @@ GlobalNameResolver::GlobalNameResolver(ModuleOp topLevel,
     }
   }
 
+  // Names of the compilation unit first: every later scope avoids them.
   legalizeTextLevelNames(topLevel);
+  for (auto func : topLevel.getOps<sv::FuncOp>())
+    legalizeFunctionNames(func);
   for (Operation &op : *body) {
     if (auto module = dyn_cast<hw::HWModuleOp>(op))
       legalizeModuleNames(module);
     else if (auto interface = dyn_cast<sv::InterfaceOp>(op))
       legalizeInterfaceNames(interface);
-    else if (auto func = dyn_cast<sv::FuncOp>(op))
-      legalizeFunctionNames(func);
   }
 
   SmallVector<hw::HWEmittableModuleLike> modules(
       body->getOps<hw::HWEmittableModuleLike>());
+  std::atomic<bool> localNamesFailed = false;
   parallelForInRuns(topLevel.getContext(), modules.size(), [&](size_t i) {
-    (void)legalizeModuleLocalNames(modules[i], options, table);
+    if (failed(legalizeModuleLocalNames(modules[i], options, table)))
+      localNamesFailed = true;
   });
+  table.failed |= localNamesFailed;
 
   gatherEnumPrefixes(topLevel);
 }
@@ -380,18 +391,20 @@ void GlobalNameResolver::legalizeModuleNames(hw::HWModuleOp module) {
 
 void GlobalNameResolver::legalizeInterfaceNames(sv::InterfaceOp interface) {
   MLIRContext *ctx = interface.getContext();
-  StringRef name = interface.getSymName();
+  // The printed name is legalized, a Verilog name given in advance too.
+  StringRef name = getSymOpName(interface);
   StringRef legal = globalScope.getLegalName(name);
   if (legal != name)
     interface->setAttr("hw.verilogName", StringAttr::get(ctx, legal));
 
   NameCollisionResolver memberScope(options);
+  table.addUnitScopeNames(memberScope);
   for (Operation &op : *interface.getBodyBlock()) {
     if (!isa<sv::InterfaceSignalOp, sv::InterfaceModportOp>(op))
       continue;
-    StringAttr memberName = SymbolTable::getSymbolName(&op);
-    StringRef legalMember = memberScope.getLegalName(memberName.getValue());
-    if (legalMember != memberName.getValue())
+    StringRef memberName = getSymOpName(&op);
+    StringRef legalMember = memberScope.getLegalName(memberName);
+    if (legalMember != memberName)
       op.setAttr("hw.verilogName", StringAttr::get(ctx, legalMember));
   }
 }

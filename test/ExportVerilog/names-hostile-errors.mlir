@@ -149,3 +149,14 @@ hw.module @SystemFunction(in %a : i8, out p : i32) {
   %s = sv.system "end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF"(%a) : (i8) -> i32
   hw.output %s : i32
 }
+
+// -----
+
+// A local name fixed in advance is printed as it is.
+hw.module @FixedLocal(in %a : i1, out o : i1) {
+  // expected-error @below {{'sv.wire' op name "end "q" \ -$x */ *) }}
+  %w = sv.wire {hw.verilogName = "end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF"} : !hw.inout<i1>
+  sv.assign %w, %a : i1
+  %r = sv.read_inout %w : !hw.inout<i1>
+  hw.output %r : i1
+}

@@ -19,8 +19,10 @@
 // Identifiers: macro (define, ifdef), type scope guard, typedef, enum
 // constants (in the type and at each use), function, its argument and its
 // return value, module, parameter (declaration, reference, override), ports,
-// wire, instance, assertion label; all legal, so that the readers accept
-// them and the simulation sees the design unchanged.
+// wire, instance, assertion label, interface, its signal and modport; all
+// legal, so that the readers accept them and the simulation sees the design
+// unchanged. A function's argument named like the function takes another
+// name: the function's name is its return value.
 // CHECK:      `define end__q______x________assign_o____a_____caf____ 1
 // CHECK-NEXT: `ifndef _TYPESCOPE_S_end__q______x________assign_o____a_____caf____
 // CHECK:      enum bit [0:0] {[[T:end__q_____\$x________assign_o____a_____caf____]]_[[T]], [[T]]_begin_0}
@@ -29,6 +31,12 @@
 // CHECK-NEXT: input [3:0] [[T]]_0
 // CHECK:      F_[[T]] =
 // CHECK-NEXT: [[T]]_0 + 4'h1;
+// CHECK:      function automatic logic [3:0] g(
+// CHECK-NEXT: input [3:0] g_0
+// CHECK:      g = g_0 - 4'h2;
+// CHECK:      interface I_[[T]];
+// CHECK-NEXT: logic [3:0] [[T]]_0;
+// CHECK-NEXT: modport M_[[T]](input [[T]]_0);
 
 // Line comments: a line break in a module comment starts a new comment
 // line; a carriage return, other control characters and bytes that are not
@@ -76,13 +84,25 @@ module attributes {orvix.loweringOptions = "showInnerSymbols"} {
     %s = comb.add %x, %one : i4
     sv.return %s : i4
   }
+  sv.func @g(in %g "g" : i4, out r : i4 {sv.func.explicitly_returned}) {
+    %two = hw.constant 2 : i4
+    %s = comb.sub %g, %two : i4
+    sv.return %s : i4
+  }
+  sv.interface @"I end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF" {
+    sv.interface.signal @"end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF" : i4
+    sv.interface.modport @"M end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF" (input @"end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF")
+  }
   hw.module @"M end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF"<"end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF": i4 = 2>(in "end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF" %a : i4 {hw.exportPort = #hw.innerSym<@"end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF">}, out "end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF" : i4, out "e" : i1) attributes {comment = "end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF \0D assign o = 0;", sv.attributes = [#sv.attribute<"end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF" = "end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF", emitAsComment>]} {
     %p = hw.param.value i4 = #hw.param.decl.ref<"end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF">
     %sum = comb.add %a, %p : i4
     %w = sv.wire name "end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF" : !hw.inout<i4>
     sv.assign %w, %sum : i4
     %wr = sv.read_inout %w : !hw.inout<i4>
-    %f = sv.func.call @"F end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF"(%wr) : (i4) -> i4
+    %f0 = sv.func.call @"F end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF"(%wr) : (i4) -> i4
+    %f1 = sv.func.call @g(%f0) : (i4) -> i4
+    %f = comb.add %f1, %two : i4
+    %two = hw.constant 2 : i4
     %k = hw.enum.constant "begin" : !hw.typealias<@"S end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF"::@"end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF", !hw.enum<"end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF", "begin">>
     %k2 = hw.enum.constant "end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF" : !hw.typealias<@"S end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF"::@"end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF", !hw.enum<"end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF", "begin">>
     %ne = hw.enum.cmp %k, %k2 : !hw.typealias<@"S end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF"::@"end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF", !hw.enum<"end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF", "begin">>, !hw.typealias<@"S end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF"::@"end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF", !hw.enum<"end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF", "begin">>
