@@ -102,12 +102,24 @@ struct ModuleBodyInfo {
 static void normalizeOutputPath(SmallVectorImpl<char> &path,
                                 StringRef absoluteDirectory) {
   llvm::sys::path::remove_dots(path, /*remove_dot_dot=*/true);
-  if (absoluteDirectory.empty() || !llvm::sys::path::is_absolute(path))
+  if (absoluteDirectory.empty())
     return;
-  StringRef full(path.data(), path.size());
+  SmallString<128> full;
+  if (llvm::sys::path::is_absolute(path)) {
+    full.assign(path.begin(), path.end());
+  } else if (!path.empty() &&
+             *llvm::sys::path::begin(StringRef(path.data(), path.size())) ==
+                 "..") {
+    // "../out/A.sv" may lead back into the directory.
+    full = absoluteDirectory;
+    llvm::sys::path::append(full, StringRef(path.data(), path.size()));
+    llvm::sys::path::remove_dots(full, /*remove_dot_dot=*/true);
+  } else {
+    return;
+  }
   if (!full.starts_with(absoluteDirectory))
     return;
-  StringRef rest = full.drop_front(absoluteDirectory.size());
+  StringRef rest = full.str().drop_front(absoluteDirectory.size());
   if (!absoluteDirectory.ends_with(llvm::sys::path::get_separator())) {
     if (rest.empty() || !llvm::sys::path::is_separator(rest.front()))
       return;

@@ -10,13 +10,15 @@
 // RUN: FileCheck %s < %t/out/Same.sv
 
 // Output file names are normalized: every spelling of one path ("."
-// and ".." components, an absolute path inside the output directory) is
+// and ".." components, a path that leaves the output directory and comes
+// back, an absolute path inside the output directory) is
 // one file, holding its modules in design order.
 
 // CHECK:      module A();
 // CHECK:      module B();
 // CHECK:      module C();
 // CHECK:      module D();
+// CHECK:      module E();
 // CHECK-NOT:  {{^}}module
 // LIST:       {{^}}Same.sv{{$}}
 // LIST-NEXT:  {{^}}Other.sv{{$}}
@@ -26,3 +28,4 @@ hw.module @B() attributes {output_file = #hw.output_file<"Same.sv">} { hw.output
 hw.module @O() attributes {output_file = #hw.output_file<"./Other.sv">} { hw.output }
 hw.module @C() attributes {output_file = #hw.output_file<"@DIR@/Same.sv">} { hw.output }
 hw.module @D() attributes {output_file = #hw.output_file<"./sub/../Same.sv">} { hw.output }
+hw.module @E() attributes {output_file = #hw.output_file<"../out/Same.sv">} { hw.output }
