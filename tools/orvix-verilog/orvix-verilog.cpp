@@ -172,7 +172,8 @@ static llvm::ArrayRef<HelpGroup> helpGroups() {
   static const llvm::StringRef threading[] = {
       "mlir-disable-threading", "mlir-timing", "mlir-timing-display"};
   static const llvm::StringRef debugging[] = {
-      "mlir-print-stacktrace-on-diagnostic", "mlir-print-ir-before-all",
+      "mlir-print-op-on-diagnostic", "mlir-print-stacktrace-on-diagnostic",
+      "mlir-print-ir-before-all",
       "mlir-print-ir-after-all", "mlir-print-ir-after-failure",
       "mlir-print-debuginfo", "mlir-pass-pipeline-crash-reproducer"};
   static const HelpGroup groups[] = {{threadingCategory, threading},
@@ -215,7 +216,12 @@ static int exportMain(int argc, char **argv) {
   DialectRegistry registry;
   registerAllDialects(registry);
   MLIRContext context(registry);
-  context.printOpOnDiagnostic(false);
+  // The operation's text would repeat the design in every message: only on
+  // request.
+  llvm::cl::Option *printOp =
+      llvm::cl::getRegisteredOptions().lookup("mlir-print-op-on-diagnostic");
+  if (!printOp || printOp->getNumOccurrences() == 0)
+    context.printOpOnDiagnostic(false);
 
   std::string errorMessage;
   auto input = openInputFile(inputFilename, &errorMessage);
