@@ -258,6 +258,13 @@ def param_row(outer, inner, inner_on_right, triple):
             lambda a, b, s: value)
 
 
+# Numbers in a parameter expression keep its width: with bare (32-bit)
+# numbers, «S * 2 >> 1» would keep the bit carried out of 8.
+ROWS += [("pliteral_width", PW, "%%R = hw.param.value i%d = %s" % (
+    PW, param_expr("shru", param_expr("mul", param_ref("S"), "2 : i8"),
+                   "1 : i8")),
+    lambda a, b, s: ((PARAM_VALUES["S"] * 2) & 0xFF) >> 1)]
+
 ROWS += [param_row(outer, inner, right, triple)
          for outer in BINARY if outer[0] != "sub"
          for inner in BINARY if inner[0] != "sub"

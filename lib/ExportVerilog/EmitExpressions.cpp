@@ -1377,9 +1377,10 @@ SubExprResult ExprEmitter::visitTypeOp(hw::ParamValueOp op) {
   std::string text;
   llvm::raw_string_ostream os(text);
   SubExprResult result =
-      emitter.printParamValue(op.getValue(), os, Loosest, [&] {
-        return emitOpError(op, "invalid parameter use");
-      });
+      emitter.printParamValue(
+          op.getValue(), os, Loosest,
+          [&] { return emitOpError(op, "invalid parameter use"); },
+          ModuleEmitter::ParamIntegers::Sized);
   ps << StringRef(text);
   return result;
 }

@@ -150,10 +150,13 @@ static void emitDim(Attribute width, raw_ostream &os, Location loc,
   os << '[';
   if (!downTo)
     os << "0:";
-  emitter.printParamValue(upper, os, VerilogPrecedence::Loosest, [&]() {
-    emitter.state.hadEmitError = true;
-    return mlir::emitError(loc, "invalid parameter in type");
-  });
+  emitter.printParamValue(
+      upper, os, VerilogPrecedence::Loosest,
+      [&]() {
+        emitter.state.hadEmitError = true;
+        return mlir::emitError(loc, "invalid parameter in type");
+      },
+      ModuleEmitter::ParamIntegers::Bare);
   if (downTo)
     os << ":0";
   os << ']';
@@ -477,20 +480,26 @@ void ModuleEmitter::emitTypeDims(Type type, Location loc, raw_ostream &os) {
 
 SubExprResult ModuleEmitter::printParamValue(
     Attribute value, raw_ostream &os, VerilogPrecedence parenthesizeIfLooserThan,
-    llvm::function_ref<InFlightDiagnostic()> emitError) {
+    llvm::function_ref<InFlightDiagnostic()> emitError,
+    ParamIntegers integers) {
   if (auto intAttr = dyn_cast<IntegerAttr>(value)) {
     auto intType = dyn_cast<IntegerType>(intAttr.getType());
     unsigned width = intType ? intType.getWidth() : 64;
     bool isSigned = intType && intType.isSigned();
     APInt intValue = intAttr.getValue();
-    if (width > 32) {
+    bool sized = integers == ParamIntegers::Sized ||
+                 (integers == ParamIntegers::SizedUnless32 && width != 32);
+    if (width > 32 || sized) {
       if (intValue.isNegative() && (isSigned || !intType || intType.isSignless())) {
         os << '-';
         intValue = -intValue;
       }
       os << width << (isSigned ? "'sd" : "'d");
     }
-    intValue.print(os, isSigned && width <= 32);
+    // A bare 32-bit number is a signed integer: 4294967295 would be out of
+    // its range, -1 has the same bits.
+    bool printSigned = isSigned || (width == 32 && (!intType || intType.isSignless()));
+    intValue.print(os, printSigned && width <= 32 && !sized);
     return {Primary, isSigned ? Signed : Unsigned};
   }
   if (auto strAttr = dyn_cast<StringAttr>(value)) {
@@ -598,12 +607,15 @@ SubExprResult ModuleEmitter::printParamValue(
   bool isAssociative = llvm::is_contained(
       {hw::PEO::Add, hw::PEO::Mul, hw::PEO::And, hw::PEO::Or, hw::PEO::Xor},
       expr.getOpcode());
+  ParamIntegers operandIntegers = integers;
+  if (integers == ParamIntegers::SizedOperands)
+    operandIntegers = ParamIntegers::SizedUnless32;
   bool allSigned = true;
   bool isLeftOperand = true;
   auto printOperand = [&](Attribute operand) {
     if (cast != NoCast) {
       os << (cast == SignedCast ? "$signed(" : "$unsigned(");
-      printParamValue(operand, os, Loosest, emitError);
+      printParamValue(operand, os, Loosest, emitError, operandIntegers);
       os << ')';
       allSigned &= cast == SignedCast;
       return;
@@ -617,7 +629,8 @@ SubExprResult ModuleEmitter::printParamValue(
           isAssociative && nested && nested.getOpcode() == expr.getOpcode());
     }
     allSigned &=
-        printParamValue(operand, os, precedence, emitError).sign == Signed;
+        printParamValue(operand, os, precedence, emitError, operandIntegers)
+            .sign == Signed;
   };
 
   bool first = true;

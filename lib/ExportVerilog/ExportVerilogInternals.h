@@ -644,11 +644,28 @@ public:
   void emitPortList(mlir::Operation *op, const hw::ModulePortInfo &ports,
                     bool twoStateTypes);
 
+  /// How `printParamValue` prints integers. A bare number is a 32-bit
+  /// signed value: as an operand it would widen the expression around it (an
+  /// i4 «(P << 2) >> 1» would keep the bits shifted out) and it may not stand
+  /// in a concatenation.
+  enum class ParamIntegers {
+    /// Bare numbers throughout (dimensions, where the width cannot matter).
+    Bare,
+    /// A bare number alone; as operands of an expression, numbers whose
+    /// width is not 32 are sized.
+    SizedOperands,
+    /// Numbers whose width is not 32 are sized.
+    SizedUnless32,
+    /// Sized numbers throughout (values used inside other expressions).
+    Sized,
+  };
+
   /// Prints a parameter value as a constant expression.
   SubExprResult
   printParamValue(mlir::Attribute value, llvm::raw_ostream &os,
                   VerilogPrecedence parenthesizeIfLooserThan,
-                  llvm::function_ref<mlir::InFlightDiagnostic()> emitError);
+                  llvm::function_ref<mlir::InFlightDiagnostic()> emitError,
+                  ParamIntegers integers = ParamIntegers::SizedOperands);
 
   /// The packed part of `type` into `os`; false when nothing was printed.
   bool printPackedType(mlir::Type type, llvm::raw_ostream &os,

@@ -14,7 +14,7 @@
 // CHECK-NEXT:  assign o4 = u.y.y;
 // CHECK-NEXT:  assign o5 = u.x;
 // CHECK-NEXT:  assign o6 = p;
-// CHECK-NEXT:  assign o7 = q + 1;
+// CHECK-NEXT:  assign o7 = q + 9'd1;
 // CHECK-NEXT:  assign o8 = /*cast(bit[1:0][4:0])*/b;
 sv.macro.decl @WIDTH
 sv.macro.decl @ADD verilog "ADD_"

@@ -9,7 +9,7 @@
 
 // CHECK-LABEL: module GenCase
 // CHECK:       {{^  }}wire [31:0] outer;{{$}}
-// CHECK-NEXT:  {{^  }}case (MODE + 1){{$}}
+// CHECK-NEXT:  {{^  }}case (MODE + 2'd1){{$}}
 // CHECK-NEXT:  {{^    }}1: begin: same{{$}}
 // CHECK-NEXT:  {{^      }}wire w;{{$}}
 // CHECK-NEXT:  {{^    }}end: same{{$}}
@@ -26,7 +26,7 @@
 // CHECK-NEXT:  {{^  }}assign o = a;{{$}}
 
 // Only the declarations inside carry location comments.
-// LOC:      {{^  }}case (MODE + 1){{$}}
+// LOC:      {{^  }}case (MODE + 2'd1){{$}}
 // LOC-NEXT: {{^    }}1: begin: same{{$}}
 // LOC-NEXT: {{^      }}wire w;	// @[
 // LOC:      {{^  }}endcase{{$}}
