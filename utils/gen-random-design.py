@@ -26,6 +26,20 @@ Semantics the evaluator implements:
     array_slice / array_concat / bitcast follow the packed layout, element
     n-1 in the high bits. structs: the first field is in the high bits.
 
+The top module may also hold (unless --classic):
+  * single-use expression trees many levels deep, every binary operator
+    under every other on either side, with comparisons and muxes inside, so
+    that the exporter prints them inline as one expression;
+  * parameters and hw.param.value expressions over them (the evaluator
+    computes them from the default values the bench instantiates);
+  * sv.verbatim.expr texts with operands; an operand stands in the text as
+    an unsigned name would, so "{{0}} >>> 1" shifts in zeros;
+  * one sv.always block on a clock input "clk" that the bench pulses once
+    per vector: blocking assignments to variables declared in the module
+    or, when Icarus is not used, inside the block (automatic variables),
+    variables assigned more than once, reads only after a write in the
+    block, and non-blocking assignments to registers read by the outputs.
+
 Generation stays inside what the installed simulators get right (see
 utils/check-sv-exclusions.txt); --tools picks which limits apply:
   * icarus: no comb.reverse (streaming concatenation is unsupported), no
@@ -131,6 +145,8 @@ class Module:
         self.name = name
         self.inputs = []    # (port name, value name, type)
         self.outputs = []   # (port name, value name, type)
+        self.params = []    # (name, width, default value)
+        self.clock = None   # the clock input's port name, if any
         self.ops = []
         self.vtype = {}     # value name -> type
 
@@ -139,6 +155,26 @@ ICMP_PREDS = ['eq', 'ne', 'slt', 'sle', 'sgt', 'sge', 'ult', 'ule', 'ugt',
               'uge', 'ceq', 'cne', 'weq', 'wne']
 VARIADIC = ['add', 'mul', 'and', 'or', 'xor']
 BINARY = ['sub', 'divu', 'divs', 'modu', 'mods', 'shl', 'shru', 'shrs']
+TREE_OPS = VARIADIC + BINARY
+# Parameter expression opcodes and what they compute on w-bit values.
+PARAM_OPS = ['add', 'mul', 'and', 'or', 'xor', 'shl', 'shru', 'shrs', 'divu',
+             'divs', 'modu', 'mods']
+
+# Verbatim expression texts: (text, operand count, model). "W" in a text is
+# replaced by the width. Operands are unsigned in the text, as names are.
+VERBATIM = [
+    ('{{0}} + {{1}}', 2, lambda a, w: a[0] + a[1]),
+    ('{{0}} - {{1}}', 2, lambda a, w: a[0] - a[1]),
+    ('{{0}} * {{1}}', 2, lambda a, w: a[0] * a[1]),
+    ('{{0}} & {{1}}', 2, lambda a, w: a[0] & a[1]),
+    ('{{0}} | {{1}}', 2, lambda a, w: a[0] | a[1]),
+    ('{{0}} ^ {{1}}', 2, lambda a, w: a[0] ^ a[1]),
+    ('~{{0}}', 1, lambda a, w: ~a[0]),
+    ('{{0}} >> 1', 1, lambda a, w: a[0] >> 1),
+    ('{{0}} >>> 1', 1, lambda a, w: a[0] >> 1),
+    ("{{0}} * W'd3", 1, lambda a, w: a[0] * 3),
+    ('{{0}}', 1, lambda a, w: a[0]),
+]
 
 
 # --- evaluation ------------------------------------------------------------
@@ -254,7 +290,34 @@ def eval_op(op, env, modules):
     if k == 'instance':
         child = modules[op.attrs['module']]
         return evaluate(child, args, modules)
+    if k == 'param':
+        return [op.attrs['value']]
+    if k == 'verbatim':
+        w = t[1]
+        return [op.attrs['model'](args, w) & mask(w)]
+    if k == 'vcmp':
+        return [int(args[0] < args[1])]
+    if k == 'always':
+        return eval_always(op, env, modules)
     raise ValueError('no evaluator for ' + k)
+
+
+def eval_always(op, env, modules):
+    """One clock edge: blocking writes take effect at once, non-blocking ones
+    are the registers' values after the edge."""
+    local = dict(env)
+    after = {}
+    for b in op.attrs['body']:
+        if b.kind == 'bpassign':
+            local[b.operands[0]] = local[b.operands[1]]
+        elif b.kind == 'passign':
+            after[b.operands[0]] = local[b.operands[1]]
+        elif b.kind == 'read':
+            local[b.results[0]] = local[b.operands[0]]
+        else:
+            for r, x in zip(b.results, eval_op(b, local, modules)):
+                local[r] = x
+    return [after[r] for r in op.attrs['regs']]
 
 
 def evaluate(mod, inputs, modules):
@@ -287,6 +350,8 @@ class Gen:
             kinds.append('array')
             if 'icarus' not in self.tools:
                 kinds.append('struct')
+        if not self.args.classic:
+            kinds += ['tree', 'tree', 'verbatim']
         return kinds
 
     # width choice: mostly narrow, some around 32/64, some very wide
@@ -318,20 +383,23 @@ class Gen:
             return m >> 1
         return self.rng.getrandbits(w)
 
-    def new(self, kind, operands, t, **attrs):
+    def new(self, kind, operands, t, hidden=False, **attrs):
+        """A new operation; a hidden result is left out of the pools, so that
+        its one user stays its only user."""
         name = 'v%d' % self.counter
         self.counter += 1
-        self.mod.ops.append(Op(kind, [name], operands, [t], **attrs))
+        self.target.append(Op(kind, [name], operands, [t], **attrs))
         self.mod.vtype[name] = t
-        if t[0] == 'i':
+        # Values made inside a procedural block are used there only.
+        if t[0] == 'i' and not hidden and self.leaves is None:
             self.pool.setdefault(t[1], []).append(name)
             self.ints.append(name)
         return name
 
-    def const(self, w, v=None):
+    def const(self, w, v=None, hidden=False):
         if v is None:
             v = self.value_for_width(w)
-        name = self.new('const', [], ity(w), value=v & mask(w))
+        name = self.new('const', [], ity(w), hidden=hidden, value=v & mask(w))
         self.const_values[name] = v & mask(w)
         return name
 
@@ -394,11 +462,13 @@ class Gen:
     def is_big_const(self, name):
         return self.const_values.get(name, 0) >= 1 << 32
 
-    def guard_divisor(self, b, w, signed):
+    def guard_divisor(self, b, w, signed, hidden=False):
         if signed and w > 1:
-            cleared = self.new('and', [b, self.const(w, mask(w) & ~2)], ity(w))
-            return self.new('or', [cleared, self.const(w, 1)], ity(w))
-        return self.new('or', [b, self.const(w, 1)], ity(w))
+            cleared = self.new('and', [b, self.const(w, mask(w) & ~2)], ity(w),
+                               hidden=hidden)
+            return self.new('or', [cleared, self.const(w, 1)], ity(w),
+                            hidden=hidden)
+        return self.new('or', [b, self.const(w, 1)], ity(w), hidden=hidden)
 
     def gen_op(self):
         kind = self.rng.choice(self.kinds)
@@ -473,11 +543,194 @@ class Gen:
             return v
         if kind == 'const':
             return self.const(self.width())
+        if kind == 'tree':
+            w = self.width()
+            return self.reveal(self.tree(w, self.rng.randint(2, 9)))
+        if kind == 'verbatim':
+            w = self.width()
+            return self.reveal(self.verbatim(w, self.rng.randint(0, 3)))
+        if kind == 'param':
+            return self.gen_param()
         if kind == 'array':
             return self.gen_array()
         if kind == 'struct':
             return self.gen_struct()
         raise ValueError(kind)
+
+    # -- single-use trees ---------------------------------------------------
+
+    def reveal(self, name):
+        """Puts the root of a hidden tree into the pools."""
+        t = self.mod.vtype[name]
+        if name not in self.ints and t[0] == 'i':
+            self.pool.setdefault(t[1], []).append(name)
+            self.ints.append(name)
+        return name
+
+    def tree_leaf(self, w):
+        if self.leaves is not None:
+            # Inside a procedural block: a variable written before, a value
+            # of the module, or a constant.
+            written = [v for v in self.leaves if self.mod.vtype[v][1] == w]
+            if written and self.rng.random() < 0.6:
+                return self.new('read', [self.rng.choice(written)], ity(w),
+                                hidden=True)
+        return self.operand(w)
+
+    def tree_ops_for(self, w):
+        ops = list(TREE_OPS)
+        if w > 64 and 'icarus' in self.tools:
+            ops = [k for k in ops if k not in ('divu', 'divs', 'modu', 'mods')]
+        if w > 32 and 'verilator' in self.tools:
+            ops.remove('shrs')
+        return ops
+
+    def small_amount(self, b, w):
+        if self.is_big_const(b):
+            return self.const(w, self.rng.randint(0, min(w + 2, (1 << w) - 1)))
+        return b
+
+    def tree(self, w, depth):
+        """A tree of width w whose inner values each have one user."""
+        if depth <= 0 or self.rng.random() < 0.1:
+            return self.tree_leaf(w)
+        deeper, other = depth - 1, max(0, depth - 1 - self.rng.randint(1, 3))
+        if self.rng.random() < 0.5:
+            deeper, other = other, deeper
+        r = self.rng.random()
+        if w == 1 and r < 0.25:
+            cw = self.width()
+            pred = self.rng.choice([p for p in ICMP_PREDS if p not in ('weq', 'wne')])
+            return self.new('icmp', [self.tree(cw, deeper), self.tree(cw, other)],
+                            ity(1), hidden=True, pred=pred, width=cw)
+        if r < 0.08 and not self.no_tree_muxes:
+            c = self.tree(1, other - 1)
+            return self.new('mux', [c, self.tree(w, deeper), self.tree(w, other)],
+                            ity(w), hidden=True)
+        if r < 0.14:
+            return self.verbatim(w, depth - 1)
+        kind = self.rng.choice(self.tree_ops_for(w))
+        a = self.tree(w, deeper)
+        if kind.startswith('sh'):
+            # A narrow tree, zero-extended: Verilator rejects shift amounts
+            # that fold to constants of more than 32 bits.
+            k = min(w, max(1, w.bit_length()))
+            b = self.small_amount(self.tree(k, other), k)
+            if k < w:
+                b = self.new('concat', [self.const(w - k, 0, hidden=True), b],
+                             ity(w), hidden=True, widths=[w - k, k])
+        else:
+            b = self.tree(w, other)
+        if kind in ('divu', 'divs', 'modu', 'mods'):
+            b = self.guard_divisor(b, w, kind in ('divs', 'mods'), hidden=True)
+        return self.new(kind, [a, b], ity(w), hidden=True)
+
+    def verbatim(self, w, depth):
+        if w == 1 and self.rng.random() < 0.3:
+            cw = self.width()
+            return self.new('vcmp', [self.tree(cw, depth), self.tree(cw, depth)],
+                            ity(1), hidden=True, text='{{0}} < {{1}}')
+        if self.rng.random() < 0.1:
+            v = self.value_for_width(w)
+            return self.new('verbatim', [], ity(w), hidden=True,
+                            text="%d'h%x" % (w, v), model=lambda a, w, v=v: v)
+        text, n, model = self.rng.choice(VERBATIM)
+        ops = [self.tree(w, depth) for _ in range(n)]
+        return self.new('verbatim', ops, ity(w), hidden=True,
+                        text=text.replace('W', str(w)), model=model)
+
+    # -- parameters ------------------------------------------------------
+
+    def gen_param(self):
+        widths = [4, 8, 13, 32, 32, 40]
+        if 'icarus' in self.tools:
+            # 32-bit parameters print untyped (check-sv-exclusions.txt).
+            widths = [4, 8, 13, 31, 33, 40]
+        w = self.rng.choice(widths)
+        group = [p for p in self.mod.params if p[1] == w]
+        while len(group) < 3:
+            p = ('P%d' % len(self.mod.params), w, self.value_for_width(w))
+            self.mod.params.append(p)
+            group.append(p)
+        text, value = self.param_expr(w, group, self.rng.randint(1, 4))
+        return self.new('param', [], ity(w), text=text, value=value)
+
+    def param_expr(self, w, group, depth):
+        """(attribute text, value) of a parameter expression of width w."""
+        if depth == 0 or self.rng.random() < 0.15:
+            if self.rng.random() < 0.25:
+                v = self.rng.randint(1, 9)
+                return '%d : i%d' % (v, w), v
+            name, _, v = self.rng.choice(group)
+            return '#hw.param.decl.ref<"%s"> : i%d' % (name, w), v
+        kind = self.rng.choice(PARAM_OPS)
+        a = self.param_expr(w, group, depth - 1)
+        b = self.param_expr(w, group, self.rng.randint(0, depth - 1))
+        if self.rng.random() < 0.5:
+            a, b = b, a
+        if kind in ('divu', 'divs', 'modu', 'mods') and b[1] == 0:
+            kind = 'add'
+        if kind == 'shrs' and w > 32 and 'verilator' in self.tools:
+            kind = 'xor'
+        op = Op(kind, ['x'], ['a', 'b'], [ity(w)])
+        value = eval_op(op, {'a': a[1], 'b': b[1]}, {})[0]
+        return ('#hw.param.expr.%s<%s, %s> : i%d' % (kind, a[0], b[0], w), value)
+
+    # -- a procedural block ----------------------------------------------
+
+    def gen_always(self):
+        automatic_ok = 'icarus' not in self.tools
+        nvars = self.rng.randint(2, 5)
+        outer_vars, inner_vars, regs = [], [], []
+        for i in range(nvars):
+            w = self.width()
+            name = 'var%d' % i
+            self.mod.vtype[name] = ('inout', ity(w))
+            (inner_vars if automatic_ok and self.rng.random() < 0.6
+             else outer_vars).append(name)
+        for i in range(self.rng.randint(1, 3)):
+            name = 'reg%d' % i
+            self.mod.vtype[name] = ('inout', ity(self.width()))
+            regs.append(name)
+        body = []
+        saved_target = self.target
+        self.target = body
+        self.leaves = []
+        # Procedural temporaries would be automatic variables, which Icarus
+        # does not read: everything inside is a single-use tree, and muxes,
+        # which neverInlineMuxes spills, stay out when Icarus simulates.
+        self.no_tree_muxes = not automatic_ok
+        vars_ = outer_vars + inner_vars
+        for _ in range(self.rng.randint(3, 9)):
+            var = self.rng.choice(vars_)
+            w = self.mod.vtype[var][1][1]
+            if self.leaves and self.rng.random() < 0.3:
+                # A plain copy of another variable: «l = r».
+                src = [v for v in self.leaves if self.mod.vtype[v][1] == w]
+                value = (self.new('read', [self.rng.choice(src)], ity(w), hidden=True)
+                         if src else self.tree(w, self.rng.randint(0, 5)))
+            else:
+                value = self.tree(w, self.rng.randint(0, 5))
+            body.append(Op('bpassign', [], [var, value], []))
+            if var not in self.leaves:
+                self.leaves.append(var)
+        for reg in regs:
+            w = self.mod.vtype[reg][1][1]
+            body.append(Op('passign', [], [reg, self.tree(w, self.rng.randint(0, 4))], []))
+        self.target = saved_target
+        self.leaves = None
+        self.no_tree_muxes = False
+        results = []
+        for reg in regs:
+            name = 'v%d' % self.counter
+            self.counter += 1
+            results.append(name)
+            self.mod.vtype[name] = self.mod.vtype[reg][1]
+        self.target.append(Op('always', results, [], [self.mod.vtype[r] for r in results],
+                              body=body, regs=regs, outer_vars=outer_vars,
+                              inner_vars=inner_vars))
+        for r in results:
+            self.reveal(r)
 
     def gen_array(self):
         n = self.rng.choice([2, 4, 8])
@@ -501,15 +754,17 @@ class Gen:
         results = []
         for _ in range(self.rng.randint(1, 3)):
             if self.rng.random() < 0.3 or 'icarus' in self.tools:
-                idx = self.const(iw, self.rng.randrange(n))
+                # Hidden: an extract of the index constant elsewhere would
+                # give it a wire, and Icarus reads no a[i][k] (see above).
+                idx = self.const(iw, self.rng.randrange(n), hidden=True)
             else:
                 idx = self.operand(iw)
             results.append(self.new('array_get', [arr, idx], ity(ew)))
         if n >= 4 and 'icarus' not in self.tools and self.rng.random() < 0.4:
             m = n // 2
             lo = self.rng.randint(0, n - m)
-            sl = self.new('array_slice', [arr, self.const(iw, lo)], ('a', m, ity(ew)))
-            results.append(self.new('array_get', [sl, self.const((m - 1).bit_length(), self.rng.randrange(m))], ity(ew)))
+            sl = self.new('array_slice', [arr, self.const(iw, lo, hidden=True)], ('a', m, ity(ew)))
+            results.append(self.new('array_get', [sl, self.const((m - 1).bit_length(), self.rng.randrange(m), hidden=True)], ity(ew)))
         if self.rng.random() < 0.4:
             results.append(self.new('bitcast', [arr], ity(n * ew), srctype=at))
         return results[-1]
@@ -540,17 +795,23 @@ class Gen:
             names.append('v%d' % self.counter)
             self.counter += 1
         types = [t for _, _, t in child.outputs]
-        self.mod.ops.append(Op('instance', names, ins, types,
+        self.target.append(Op('instance', names, ins, types,
                                module=child.name, inst='u%d' % len(self.mod.ops)))
         for n, t in zip(names, types):
             self.mod.vtype[n] = t
             self.pool.setdefault(t[1], []).append(n)
             self.ints.append(n)
 
-    def module(self, name, nops, children=(), shape='random'):
+    def module(self, name, nops, children=(), shape='random', top=False):
         self.mod = Module(name)
+        self.target = self.mod.ops
+        self.leaves = None
+        self.no_tree_muxes = False
         self.pool, self.ints, self.counter = {}, [], 0
         self.const_values = {}
+        saved_kinds = self.kinds
+        if top and not self.args.classic:
+            self.kinds = self.kinds + ['param']
         for i in range(self.rng.randint(2, 6)):
             w = self.width()
             v = 'in%d' % i
@@ -572,6 +833,12 @@ class Gen:
                 self.gen_wide_step()
             else:
                 self.gen_op()
+        if top and not self.args.classic and self.rng.random() < 0.7:
+            self.mod.clock = 'clk'
+            self.mod.inputs.append(('clk', 'clk', ity(1)))
+            self.mod.vtype['clk'] = ity(1)
+            self.gen_always()
+        self.kinds = saved_kinds
         self.pick_outputs()
         return self.mod
 
@@ -603,6 +870,8 @@ class Gen:
         used = set()
         for op in self.mod.ops:
             used.update(op.operands)
+            for b in op.attrs.get('body', ()):
+                used.update(b.operands)
         leaves = [v for v in self.ints if v not in used and v not in
                   {p[1] for p in self.mod.inputs}]
         cap = self.args.max_outputs
@@ -626,13 +895,29 @@ def mlir_const(v, w):
     return '%d : i%d' % (to_signed(v, w), w)
 
 
+def mlir_string(text):
+    return '"%s"' % text.replace('\\', '\\\\').replace('"', '\\"')
+
+
 def print_mlir(mods, out):
     for m in mods:
         ports = ['in %%%s : %s' % (v, mlir_type(t)) for _, v, t in m.inputs]
         ports += ['out %s : %s' % (p, mlir_type(t)) for p, _, t in m.outputs]
-        out.append('hw.module @%s(%s) {' % (m.name, ', '.join(ports)))
+        params = ''
+        if m.params:
+            params = '<%s>' % ', '.join('%s: i%d = %d' % (n, w, to_signed(v, w))
+                                        for n, w, v in m.params)
+        out.append('hw.module @%s%s(%s) {' % (m.name, params, ', '.join(ports)))
+        print_ops(m, mods, m.ops, out, '  ')
+        out.append('  hw.output %s : %s' % (
+            ', '.join('%' + v for _, v, _ in m.outputs),
+            ', '.join(mlir_type(t) for _, _, t in m.outputs)))
+        out.append('}')
+
+
+def print_ops(m, mods, ops_, out, indent):
         vt = m.vtype
-        for op in m.ops:
+        for op in ops_:
             r = '%' + op.results[0] if op.results else ''
             k = op.kind
             ops = ', '.join('%' + o for o in op.operands)
@@ -691,13 +976,38 @@ def print_mlir(mods, out):
                 s = '%s = hw.instance "%s" @%s(%s) -> (%s)' % (
                     ', '.join('%' + x for x in op.results), op.attrs['inst'],
                     child.name, ins, outs)
+            elif k == 'param':
+                s = '%s = hw.param.value %s = %s' % (r, mlir_type(t), op.attrs['text'])
+            elif k in ('verbatim', 'vcmp'):
+                s = '%s = sv.verbatim.expr %s (%s) : (%s) -> %s' % (
+                    r, mlir_string(op.attrs['text']), ops,
+                    ', '.join(mlir_type(vt[o]) for o in op.operands), mlir_type(t))
+            elif k == 'read':
+                s = '%s = sv.read_inout %%%s : !hw.inout<%s>' % (
+                    r, op.operands[0], mlir_type(t))
+            elif k in ('bpassign', 'passign'):
+                s = 'sv.%s %%%s, %%%s : %s' % (k, op.operands[0], op.operands[1],
+                                            mlir_type(vt[op.operands[1]]))
+            elif k == 'always':
+                for v in op.attrs['regs']:
+                    out.append('%s%%%s = sv.reg : !hw.inout<%s>' % (
+                        indent, v, mlir_type(vt[v][1])))
+                for v in op.attrs['outer_vars']:
+                    out.append('%s%%%s = sv.logic : !hw.inout<%s>' % (
+                        indent, v, mlir_type(vt[v][1])))
+                out.append('%ssv.always posedge %%%s {' % (indent, m.clock))
+                for v in op.attrs['inner_vars']:
+                    out.append('%s  %%%s = sv.logic : !hw.inout<%s>' % (
+                        indent, v, mlir_type(vt[v][1])))
+                print_ops(m, mods, op.attrs['body'], out, indent + '  ')
+                out.append(indent + '}')
+                for res, v in zip(op.results, op.attrs['regs']):
+                    out.append('%s%%%s = sv.read_inout %%%s : !hw.inout<%s>' % (
+                        indent, res, v, mlir_type(vt[v][1])))
+                continue
             else:
                 raise ValueError(k)
-            out.append('  ' + s)
-        out.append('  hw.output %s : %s' % (
-            ', '.join('%' + v for _, v, _ in m.outputs),
-            ', '.join(mlir_type(t) for _, _, t in m.outputs)))
-        out.append('}')
+            out.append(indent + s)
 
 
 def print_rtlil(mods, out):
@@ -852,7 +1162,8 @@ def generate(args, seed=None, prefix=None):
             children = rng.sample(mods[-4:], min(k, len(mods[-4:])))
         shape = args.shape
         gen.target = args.ops
-        m = gen.module('%sm%d' % (prefix, i), args.ops, children, shape)
+        m = gen.module('%sm%d' % (prefix, i), args.ops, children, shape,
+                       top=i == nmods - 1)
         mods.append(m)
     if args.no_instances or nmods == 1:
         top = mods[-1]
@@ -867,7 +1178,8 @@ def vectors(args, mods, top, seed):
     table = {m.name: m for m in mods}
     out = []
     for _ in range(args.vectors):
-        ins = [gen.value_for_width(t[1]) for _, _, t in top.inputs]
+        ins = [0 if p == top.clock else gen.value_for_width(t[1])
+               for p, _, t in top.inputs]
         out.append({'in': ins, 'out': evaluate(top, ins, table)})
     return out
 
@@ -914,6 +1226,9 @@ def add_options(p):
                    help='simulators/readers whose limits generation respects')
     p.add_argument('--no-aggregates', action='store_true')
     p.add_argument('--no-instances', action='store_true')
+    p.add_argument('--classic', action='store_true',
+                   help='no trees, parameters, verbatim expressions or '
+                        'procedural blocks (what the RTLIL form can express)')
 
 
 if __name__ == '__main__':

@@ -43,7 +43,13 @@ OPTION_SETS = [
     ('castarith', 'castArithmeticToResultWidth'),
     ('wireinst', 'wireInstanceInputs'),
     ('bare', 'keepDeclarationsBare'),
+    ('wireidx', 'wireArrayIndices'),
 ]
+
+# Option sets simulated by Verilator only: with wireArrayIndices every index
+# is a wire, and Icarus reads no bit-select of a variably indexed element
+# (utils/check-sv-exclusions.txt).
+VERILATOR_ONLY = {'wireidx'}
 
 
 def load_generator():
@@ -95,6 +101,9 @@ def testbench(d):
         for (p, _, t), v in zip(top.inputs, vec['in']):
             lines.append('    i_%s = %s;' % (p, hexlit(t[1], v)))
         lines.append('    #1;')
+        if top.clock:
+            # One clock edge: the registers take the values of these inputs.
+            lines.append("    i_%s = 1'h1; #1; i_%s = 1'h0; #1;" % (top.clock, top.clock))
         for (p, _, t), v in zip(top.outputs, vec['out']):
             lit = hexlit(t[1], v)
             lines.append('    if (o_%s !== %s) begin errors = errors + 1; '
@@ -175,7 +184,8 @@ class Checker:
             modules=1, ops=self.args.ops, shape='random', max_width=130,
             max_outputs=8, vectors=self.args.vectors, prefix='',
             tools=self.args.tools, no_aggregates=self.args.no_aggregates,
-            no_instances=self.args.no_instances, seed=0)
+            no_instances=self.args.no_instances, seed=0,
+            classic=self.args.classic or self.args.reference)
         designs = []
         for seed in seeds:
             rng_mods = 1 if self.args.no_instances else 1 + seed % 3
@@ -352,6 +362,8 @@ class Checker:
         for f in futs:
             f.result()
         def simulated_by(d, sim):
+            if sim == 'icarus' and d.optset in VERILATOR_ONLY:
+                return False
             limit = self.args.icarus_seeds if sim == 'icarus' else self.args.verilator_seeds
             return limit is None or d.seed < seeds[0] + limit
 
@@ -534,6 +546,9 @@ def main():
                    help='tool limits generation respects')
     p.add_argument('--no-aggregates', action='store_true')
     p.add_argument('--no-instances', action='store_true')
+    p.add_argument('--classic', action='store_true',
+                   help='designs without trees, parameters, verbatim '
+                        'expressions and procedural blocks')
     p.add_argument('--reference', action='store_true',
                    help='export with Yosys from RTLIL instead of orvix-verilog '
                         '(checks the generator and the benches)')
