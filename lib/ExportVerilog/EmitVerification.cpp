@@ -228,7 +228,9 @@ LogicalResult StmtEmitter::emitSeverityMessageTask(
   ops.insert(op);
   startStatement(op);
   ps << taskName;
-  bool printVerbosity = verbosity && *verbosity != 1;
+  // 1 is the default finish number of $fatal, but once it has arguments the
+  // first is the finish number: "$fatal("m")" would read the message as one.
+  bool printVerbosity = verbosity && (*verbosity != 1 || message);
   if (printVerbosity || message) {
     ps << "(" << PP::fillBox0;
     if (printVerbosity)

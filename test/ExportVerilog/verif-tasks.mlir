@@ -8,7 +8,8 @@
 
 // Simulation control: verbosity 1 is the default and is left out; $exit has
 // none. $fatal takes a verbosity, the other severities only a message; no
-// comma stands before a message without a verbosity.
+// comma stands before a message without a verbosity. The first argument of
+// $fatal is its finish number, so with a message the default 1 is printed.
 // CHECK-LABEL: module Tasks(
 // CHECK:       {{^  }}always @(posedge clk) begin{{$}}
 // CHECK-NEXT:  {{^    }}$stop;{{$}}
@@ -18,7 +19,7 @@
 // CHECK-NEXT:  {{^    }}$exit;{{$}}
 // CHECK-NEXT:  {{^    }}$fatal;{{$}}
 // CHECK-NEXT:  {{^    }}$fatal(0);{{$}}
-// CHECK-NEXT:  {{^    }}$fatal("only a message");{{$}}
+// CHECK-NEXT:  {{^    }}$fatal(1, "only a message");{{$}}
 // CHECK-NEXT:  {{^    }}$fatal(2, "boom %d", x);{{$}}
 // CHECK-NEXT:  {{^    }}$error;{{$}}
 // CHECK-NEXT:  {{^    }}$error("err %d", x ^ y);{{$}}
