@@ -218,9 +218,17 @@ void StmtEmitter::visitCase(sv::CaseOp op) {
     ps << "casez";
     break;
   }
+  // A zero-width value has no Verilog text, and its only value matches
+  // every zero-width pattern: such a case compares one-bit zeros instead,
+  // so that every item but the default still matches.
+  constexpr StringLiteral zeroWidthValue = "/*Zero width*/ 1'b0";
+  bool zeroWidthCond = isZeroBitType(op.getCond().getType());
   ps << " (";
   ps.scopedBox(PP::fillBox0, [&] {
-    emitExpr(op.getCond(), ops, /*isAssignmentLikeContext=*/false);
+    if (zeroWidthCond)
+      ps << PPExtString(zeroWidthValue);
+    else
+      emitExpr(op.getCond(), ops, /*isAssignmentLikeContext=*/false);
     ps << ")";
   });
   emitLocationInfoAndNewLine(ops);
@@ -241,6 +249,10 @@ void StmtEmitter::visitCase(sv::CaseOp op) {
       TypeSwitch<sv::CasePattern *>(item.pattern.get())
           .Case<sv::CaseBitPattern>([&](sv::CaseBitPattern *bits) {
             size_t width = bits->getWidth();
+            if (zeroWidthCond) {
+              ps << PPExtString(zeroWidthValue);
+              return;
+            }
             std::string text = std::to_string(width) + "'b";
             for (size_t i = width; i != 0; --i)
               text += sv::getLetter(bits->getBit(i - 1));
@@ -252,9 +264,13 @@ void StmtEmitter::visitCase(sv::CaseOp op) {
           })
           .Case<sv::CaseExprPattern>([&](sv::CaseExprPattern *) {
             // The verifier pairs every expression pattern with a value.
-            if (nextValue < caseValues.size())
-              emitExpr(caseValues[nextValue++], ops,
-                       /*isAssignmentLikeContext=*/false);
+            if (nextValue >= caseValues.size())
+              return;
+            Value value = caseValues[nextValue++];
+            if (zeroWidthCond)
+              ps << PPExtString(zeroWidthValue);
+            else
+              emitExpr(value, ops, /*isAssignmentLikeContext=*/false);
           })
           .Case<sv::CaseDefaultPattern>(
               [&](sv::CaseDefaultPattern *) { ps << "default"; });

@@ -167,6 +167,44 @@ hw.module @Cases(in %s : i4, in %v : i4, in %e : !hw.enum<A, B>) {
   }
 }
 
+// A case over a zero-width value: the value has no text and its only value
+// matches every zero-width pattern, so one-bit zeros stand for both and
+// every item but the default still matches.
+// CHECK-LABEL: module ZeroWidthCase(
+// CHECK:       {{^    }}case (/*Zero width*/ 1'b0){{$}}
+// CHECK-NEXT:  {{^      }}/*Zero width*/ 1'b0:{{$}}
+// CHECK-NEXT:  {{^        }}y = 4'h1;{{$}}
+// CHECK-NEXT:  {{^      }}default:{{$}}
+// CHECK-NEXT:  {{^        }}y = 4'h2;{{$}}
+// CHECK-NEXT:  {{^    }}endcase{{$}}
+// CHECK-NEXT:  {{^    }}unique case (/*Zero width*/ 1'b0){{$}}
+// CHECK-NEXT:  {{^      }}/*Zero width*/ 1'b0:{{$}}
+// CHECK-NEXT:  {{^        }}y = 4'h1;{{$}}
+// CHECK-NEXT:  {{^      }}default:{{$}}
+// CHECK-NEXT:  {{^        }}y = 4'h2;{{$}}
+// CHECK-NEXT:  {{^    }}endcase{{$}}
+hw.module @ZeroWidthCase(in %z : i0, in %w : i0) {
+  %c1 = hw.constant 1 : i4
+  %c2 = hw.constant 2 : i4
+  %y = sv.reg : !hw.inout<i4>
+  sv.alwayscomb {
+    sv.case %z : i0
+    case b: {
+      sv.bpassign %y, %c1 : i4
+    }
+    case default: {
+      sv.bpassign %y, %c2 : i4
+    }
+    sv.case unique %z : i0
+    case %w: {
+      sv.bpassign %y, %c1 : i4
+    }
+    case default: {
+      sv.bpassign %y, %c2 : i4
+    }
+  }
+}
+
 // The loop variable is declared in the header with its dimensions; the body
 // always has begin/end. Ordered
 // groups print their statements as part of the enclosing block.
