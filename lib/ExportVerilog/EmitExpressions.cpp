@@ -45,6 +45,11 @@ StringRef ExportVerilog::getSymOpName(Operation *op) {
     return hw::getVerilogModuleNameAttr(op).getValue();
   if (auto source = dyn_cast<sv::SVVerbatimSourceOp>(op))
     return source.getSymName();
+  // Macros and types are named by their declared Verilog names.
+  if (auto macro = dyn_cast<sv::MacroDeclOp>(op))
+    return macro.getMacroIdentifier();
+  if (auto typedecl = dyn_cast<hw::TypedeclOp>(op))
+    return typedecl.getPreferredName();
   if (auto signal = dyn_cast<sv::InterfaceSignalOp>(op))
     return signal.getSymName();
   if (auto modport = dyn_cast<sv::InterfaceModportOp>(op))

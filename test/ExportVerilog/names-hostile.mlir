@@ -16,7 +16,8 @@
 // Places that refuse such text instead (Verilog names given by the user,
 // attributes, include targets, file names) are in names-hostile-errors.mlir.
 
-// Identifiers: macro (define, ifdef), type scope guard, typedef, enum
+// Identifiers: macro (define, ifdef, substituted into verbatim text), type
+// scope guard, typedef, enum
 // constants (in the type and at each use), function, its argument and its
 // return value, module, parameter (declaration, reference, override), ports,
 // wire, instance, assertion label, interface, its signal and modport; all
@@ -24,6 +25,7 @@
 // unchanged. A function's argument named like the function takes another
 // name: the function's name is its return value.
 // CHECK:      `define end__q______x________assign_o____a_____caf____ 1
+// CHECK-NEXT: // names: V_MACRO end__q______x________assign_o____a_____caf____
 // CHECK-NEXT: `ifndef _TYPESCOPE_S_end__q______x________assign_o____a_____caf____
 // CHECK:      enum bit [0:0] {[[T:end__q_____\$x________assign_o____a_____caf____]]_[[T]], [[T]]_begin_0}
 // CHECK-NEXT: {{^    }}[[T]];
@@ -76,6 +78,8 @@ module attributes {orvix.loweringOptions = "showInnerSymbols"} {
   sv.macro.decl @"end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF"
   sv.macro.def @"end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF" "1"
   sv.macro.decl @VERILATOR
+  sv.macro.decl @"V end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF" verilog "V_MACRO"
+  sv.verbatim "// names: {{0}} {{1}}" {symbols = [@"V end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF", @"end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF"]}
   hw.type_scope @"S end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF" {
     hw.typedecl @"end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF" : !hw.enum<"end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF", "begin">
   }
