@@ -34,6 +34,32 @@ const llvm::StringRef orvix::orvixHeader = "orvix_header.svh";
 const llvm::StringRef orvix::orvixHeaderInclude =
     "`include \"orvix_header.svh\"\n";
 
+bool ExportVerilog::walkWithoutRecursionUntil(
+    Operation *root, llvm::function_ref<WalkResult(Operation *)> fn) {
+  // An operation is pushed once to expand it (push its nested operations,
+  // last first, above it) and is visited when it comes up again.
+  SmallVector<llvm::PointerIntPair<Operation *, 1, bool>> stack;
+  stack.push_back({root, false});
+  SmallVector<Operation *> nested;
+  while (!stack.empty()) {
+    auto [op, expanded] = stack.pop_back_val();
+    if (expanded || op->getNumRegions() == 0) {
+      if (fn(op).wasInterrupted())
+        return true;
+      continue;
+    }
+    stack.push_back({op, true});
+    nested.clear();
+    for (Region &region : op->getRegions())
+      for (Block &block : region)
+        for (Operation &inner : block)
+          nested.push_back(&inner);
+    for (Operation *inner : llvm::reverse(nested))
+      stack.push_back({inner, false});
+  }
+  return false;
+}
+
 //===----------------------------------------------------------------------===//
 // Output file assignment
 //===----------------------------------------------------------------------===//
@@ -175,7 +201,7 @@ void SharedEmitterState::gatherFiles(bool splitModules,
           return *inherent;
       return inner->getDiscardableAttr(innerSymAttrName);
     };
-    mod.walk([&](Operation *inner) {
+    walkWithoutRecursion(mod, [&](Operation *inner) {
       if (auto sym = dyn_cast_or_null<hw::InnerSymAttr>(getInnerSym(inner)))
         if (StringAttr name = sym.getSymName())
           info.innerSymbols.emplace_back(name, inner,
@@ -691,8 +717,10 @@ static LogicalResult prepareDesign(ModuleOp module) {
   legalizeAnonEnums(module);
   LoweringOptions options(module);
   SmallVector<hw::HWEmittableModuleLike, 3> modules;
-  module.walk(
-      [&](hw::HWEmittableModuleLike mod) { modules.push_back(mod); });
+  walkWithoutRecursion(module, [&](Operation *op) {
+    if (auto mod = dyn_cast<hw::HWEmittableModuleLike>(op))
+      modules.push_back(mod);
+  });
   std::atomic<bool> anyFailed{false};
   parallelForEach(module.getContext(), modules,
                   [&](hw::HWEmittableModuleLike mod) {
@@ -870,7 +898,9 @@ static LogicalResult exportSplitVerilogImpl(ModuleOp module,
   if (!stagedFilelist.stage(filelistPath, filelist, error))
     reportWriteError(error);
 
-  auto anyError = [&] { return emitter.errorReported || errors.errorReported(); };
+  auto anyError = [&] {
+    return emitter.errorReported || errors.errorReported();
+  };
   if (anyError())
     return failure();
 

@@ -45,6 +45,22 @@
 namespace orvix {
 namespace ExportVerilog {
 
+/// Calls `fn` on every operation at or below `root` in the order of
+/// `Operation::walk` (post-order), with an explicit stack instead of
+/// recursion: designs may nest deeper than a thread's stack would allow.
+/// Returns true when `fn` interrupted the walk.
+bool walkWithoutRecursionUntil(
+    mlir::Operation *root,
+    llvm::function_ref<mlir::WalkResult(mlir::Operation *)> fn);
+inline void
+walkWithoutRecursion(mlir::Operation *root,
+                     llvm::function_ref<void(mlir::Operation *)> fn) {
+  walkWithoutRecursionUntil(root, [&](mlir::Operation *op) {
+    fn(op);
+    return mlir::WalkResult::advance();
+  });
+}
+
 /// Calls `fn(i)` for every i in [0, count) on the context's threads, handing
 /// the indices out in runs: each hand-out takes locks (for the order of
 /// diagnostics), which costs more than the work on one small module.

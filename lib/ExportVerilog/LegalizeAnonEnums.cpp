@@ -165,28 +165,26 @@ static bool mayHoldAnonEnum(Type type) {
 
 /// Whether the pass could change anything in or below `root`.
 static bool mayNeedLegalization(Operation *root) {
-  return root
-      ->walk([](Operation *op) {
-        if (isa<hw::EnumConstantOp, sv::CaseOp>(op))
-          return WalkResult::interrupt();
-        if (auto typedecl = dyn_cast<hw::TypedeclOp>(op))
-          if (!isa<hw::EnumType>(typedecl.getType()) &&
-              mayHoldAnonEnum(typedecl.getType()))
+  return walkWithoutRecursionUntil(root, [](Operation *op) -> WalkResult {
+    if (isa<hw::EnumConstantOp, sv::CaseOp>(op))
+      return WalkResult::interrupt();
+    if (auto typedecl = dyn_cast<hw::TypedeclOp>(op))
+      if (!isa<hw::EnumType>(typedecl.getType()) &&
+          mayHoldAnonEnum(typedecl.getType()))
+        return WalkResult::interrupt();
+    if (auto module = dyn_cast<hw::HWModuleLike>(op))
+      if (mayHoldAnonEnum(module.getHWModuleType()))
+        return WalkResult::interrupt();
+    for (Type type : op->getResultTypes())
+      if (mayHoldAnonEnum(type))
+        return WalkResult::interrupt();
+    for (Region &region : op->getRegions())
+      for (Block &block : region)
+        for (BlockArgument arg : block.getArguments())
+          if (mayHoldAnonEnum(arg.getType()))
             return WalkResult::interrupt();
-        if (auto module = dyn_cast<hw::HWModuleLike>(op))
-          if (mayHoldAnonEnum(module.getHWModuleType()))
-            return WalkResult::interrupt();
-        for (Type type : op->getResultTypes())
-          if (mayHoldAnonEnum(type))
-            return WalkResult::interrupt();
-        for (Region &region : op->getRegions())
-          for (Block &block : region)
-            for (BlockArgument arg : block.getArguments())
-              if (mayHoldAnonEnum(arg.getType()))
-                return WalkResult::interrupt();
-        return WalkResult::advance();
-      })
-      .wasInterrupted();
+    return WalkResult::advance();
+  });
 }
 
 void LegalizeAnonEnums::run() {
@@ -244,7 +242,7 @@ void LegalizeAnonEnums::run() {
   };
   for (size_t i = 0, e = topLevelOps.size(); i != e; ++i)
     if (needed[i])
-      topLevelOps[i]->walk(legalize);
+      walkWithoutRecursion(topLevelOps[i], legalize);
   legalize(module);
   enumCache.clear();
 }

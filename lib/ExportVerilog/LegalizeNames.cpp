@@ -255,7 +255,7 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
   auto verilogNameAttrName = StringAttr::get(ctx, getVerilogNameAttrName());
   SmallVector<std::pair<Operation *, StringAttr>> queue;
   LogicalResult result = success();
-  module.walk([&](Operation *op) {
+  walkWithoutRecursion(module, [&](Operation *op) {
     if (op == module.getOperation())
       return;
     // "hw.verilogName" is never an inherent attribute.

@@ -205,16 +205,13 @@ static void addResultPatterns(ConversionTarget &target,
 /// operation is of a legal dialect (others would be offered to their
 /// folders) and none has a zero-width operand or result.
 static bool isFreeOfZeroValuedLogic(hw::HWEmittableModuleLike module) {
-  return !module
-              ->walk([](Operation *op) {
-                if (!isa_and_nonnull<sv::SVDialect, comb::CombDialect,
-                                     hw::HWDialect>(op->getDialect()) ||
-                    !noI0TypedValue(op->getOperands()) ||
-                    !noI0TypedValue(op->getResults()))
-                  return WalkResult::interrupt();
-                return WalkResult::advance();
-              })
-              .wasInterrupted();
+  return !walkWithoutRecursionUntil(module, [](Operation *op) -> WalkResult {
+    if (!isa_and_nonnull<sv::SVDialect, comb::CombDialect, hw::HWDialect>(
+            op->getDialect()) ||
+        !noI0TypedValue(op->getOperands()) || !noI0TypedValue(op->getResults()))
+      return WalkResult::interrupt();
+    return WalkResult::advance();
+  });
 }
 
 LogicalResult
