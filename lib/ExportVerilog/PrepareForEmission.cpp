@@ -684,7 +684,17 @@ static bool isSupportedDialect(Operation &op) {
 /// Phase 4 in a non-procedural block: every operation used before it is
 /// defined moves up (declarations and constants) or gets a temporary.
 static void fixUseBeforeDefinition(Block &block) {
+  // A use is early when its user was visited before the definition. Until
+  // the first rewrite, the visited operations are exactly those before the
+  // current one (ltl and debug operations aside), so block order answers
+  // without recording every operation of a large body. A rewrite moves
+  // operations and leaves new ones behind the walk: from then on the
+  // visited operations are recorded.
+  bool byOrder = true;
   llvm::SmallPtrSet<Operation *, 32> seen;
+  auto isSkipped = [](Operation &op) {
+    return isOfDialect(op, "ltl") || isOfDialect(op, "debug");
+  };
   Block::iterator next = block.begin();
   // Moving an operation to the top must not drag the walk with it.
   auto moveToStart = [&](Operation *op) {
@@ -694,19 +704,32 @@ static void fixUseBeforeDefinition(Block &block) {
   };
   while (next != block.end()) {
     Operation &op = *next++;
-    if (isOfDialect(op, "ltl") || isOfDialect(op, "debug"))
+    if (isSkipped(op))
       continue;
     bool usedBeforeDefinition = false;
     for (Operation *user : op.getUsers()) {
-      Operation *ancestor = block.findAncestorOpInBlock(*user);
-      if (ancestor && seen.contains(ancestor)) {
+      Operation *ancestor = user->getBlock() == &block
+                                ? user
+                                : block.findAncestorOpInBlock(*user);
+      if (!ancestor)
+        continue;
+      if (byOrder ? ancestor->isBeforeInBlock(&op) && !isSkipped(*ancestor)
+                  : seen.contains(ancestor)) {
         usedBeforeDefinition = true;
         break;
       }
     }
-    seen.insert(&op);
+    if (!byOrder)
+      seen.insert(&op);
     if (!usedBeforeDefinition)
       continue;
+    if (byOrder) {
+      for (Operation &visited :
+           llvm::make_range(block.begin(), std::next(op.getIterator())))
+        if (!isSkipped(visited))
+          seen.insert(&visited);
+      byOrder = false;
+    }
 
     if (isMovableDeclaration(&op) || isConstantLike(&op)) {
       moveToStart(&op);
