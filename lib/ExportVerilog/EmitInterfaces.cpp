@@ -134,14 +134,24 @@ void StmtEmitter::visitAssignInterfaceSignal(sv::AssignInterfaceSignalOp op) {
   OpSet ops;
   ops.insert(op);
   startStatement(op);
+  // A zero-width signal is commented out in its interface, and so is what
+  // drives it.
+  bool zeroWidth = isZeroBitType(op.getRhs().getType());
+  if (zeroWidth)
+    ps << PP::noBreakBox << "// Zero width: ";
   ps << "assign ";
   emitExpr(op.getIface(), ops, /*isAssignmentLikeContext=*/false);
   StringRef signalName = op.getSignalName();
   if (auto signal = op.getReferencedDecl(&state.symbolCache))
     signalName = getSymOpName(signal);
   ps << "." << PPExtString(signalName) << " = ";
-  emitExpr(op.getRhs(), ops, /*isAssignmentLikeContext=*/false);
+  if (zeroWidth && op.getRhs().getDefiningOp<hw::ConstantOp>())
+    ps << "/*Zero width*/";
+  else
+    emitExpr(op.getRhs(), ops, /*isAssignmentLikeContext=*/false);
   ps << ";";
+  if (zeroWidth)
+    ps << PP::endBox;
   endLocationMark(op);
   setPendingNewline();
 }

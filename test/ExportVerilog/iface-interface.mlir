@@ -37,6 +37,8 @@
 // CHECK-NEXT:  {{^  }}assign bus.data = v;{{$}}
 // CHECK-NEXT:  {{^  }}assign bus.reg_0 = v[3:0];{{$}}
 // CHECK-NEXT:  {{^  }}assign other.reg_0 = v[7];{{$}}
+// CHECK-NEXT:  {{^  }}// Zero width: assign bus.empty = z;{{$}}
+// CHECK-NEXT:  {{^  }}// Zero width: assign bus.empty = /*Zero width*/;{{$}}
 // CHECK-NEXT:  endmodule
 
 // Interface members and signal assignments carry no location comments.
@@ -62,7 +64,7 @@ sv.interface @wire {
   sv.interface.signal @reg : i1
 }
 
-hw.module @Top(in %v : i8) {
+hw.module @Top(in %v : i8, in %z : i0) {
   %bus = sv.interface.instance sym @bus : !sv.interface<@Bus>
   %other = sv.interface.instance name "other" : !sv.interface<@wire>
   sv.interface.signal.assign %bus(@data) = %v : !sv.interface<@Bus>, i8
@@ -70,4 +72,8 @@ hw.module @Top(in %v : i8) {
   sv.interface.signal.assign %bus(@reg) = %low : !sv.interface<@Bus>, i4
   %top = comb.extract %v from 7 : (i8) -> i1
   sv.interface.signal.assign %other(@reg) = %top : !sv.interface<@wire>, i1
+  // A zero-width signal is commented out, and so is what drives it.
+  sv.interface.signal.assign %bus(@empty) = %z : !sv.interface<@Bus>, i0
+  %c0 = hw.constant 0 : i0
+  sv.interface.signal.assign %bus(@empty) = %c0 : !sv.interface<@Bus>, i0
 }
