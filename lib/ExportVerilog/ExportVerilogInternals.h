@@ -35,6 +35,7 @@
 #include "llvm/ADT/PointerIntPair.h"
 #include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/ADT/StringMap.h"
+#include "llvm/ADT/StringSet.h"
 #include "llvm/Support/FormattedStream.h"
 
 #include <atomic>
@@ -146,10 +147,15 @@ public:
   /// Marks `name` as taken without changing it.
   void reserveName(llvm::StringRef name) { takenNames.try_emplace(name, 0); }
 
+  /// Names of an enclosing scope that no name handed out here may take.
+  /// They are looked up, not copied: many scopes share them.
+  void setOuterNames(const llvm::StringSet<> *names) { outerNames = names; }
+
 private:
   const LoweringOptions &options;
   bool strictMode;
   llvm::StringMap<uint64_t> takenNames;
+  const llvm::StringSet<> *outerNames = nullptr;
 };
 
 /// The result of global name legalization, consulted by the emitters.
@@ -184,7 +190,7 @@ public:
   llvm::DenseMap<mlir::Type, mlir::StringAttr> enumConstantPrefixes;
   llvm::DenseSet<mlir::StringAttr> designReservedNames;
   /// Names declared in the compilation unit that no local name may hide.
-  llvm::DenseSet<mlir::StringAttr> unitScopeNames;
+  llvm::StringSet<> unitScopeNames;
   /// A name given in the IR cannot be printed; the export fails.
   bool failed = false;
 };

@@ -24,8 +24,12 @@ using namespace orvix::ExportVerilog;
 //===----------------------------------------------------------------------===//
 
 StringRef NameCollisionResolver::getLegalName(StringRef name) {
-  return sv::legalizeName(name, takenNames,
-                          strictMode || options.nameLegalizerMode);
+  bool strict = strictMode || options.nameLegalizerMode;
+  StringRef legal = sv::legalizeName(name, takenNames, strict);
+  // Asking again hands out the next candidate.
+  while (outerNames && outerNames->contains(legal))
+    legal = sv::legalizeName(name, takenNames, strict);
+  return legal;
 }
 
 void GlobalNameTable::addReservedNames(NameCollisionResolver &resolver) const {
@@ -35,8 +39,7 @@ void GlobalNameTable::addReservedNames(NameCollisionResolver &resolver) const {
 }
 
 void GlobalNameTable::addUnitScopeNames(NameCollisionResolver &resolver) const {
-  for (StringAttr name : unitScopeNames)
-    resolver.reserveName(name.getValue());
+  resolver.setOuterNames(&unitScopeNames);
 }
 
 /// Calls `fn(field, legalName)` for every constant of `enumType`, in
@@ -412,14 +415,14 @@ void GlobalNameResolver::legalizeInterfaceNames(sv::InterfaceOp interface) {
 void GlobalNameResolver::legalizeFunctionNames(sv::FuncOp func) {
   // A name the user gave was checked and reserved with the fixed names.
   if (auto verilogName = func.getVerilogNameAttr()) {
-    table.unitScopeNames.insert(verilogName);
+    table.unitScopeNames.insert(verilogName.getValue());
     return;
   }
   StringRef name = func.getSymName();
   StringRef legal = globalScope.getLegalName(name);
   if (legal != name)
     func.setVerilogName(legal);
-  table.unitScopeNames.insert(StringAttr::get(func.getContext(), legal));
+  table.unitScopeNames.insert(legal);
 }
 
 void GlobalNameResolver::legalizeTextLevelNames(ModuleOp topLevel) {
@@ -486,14 +489,14 @@ void GlobalNameResolver::legalizeTextLevelNames(ModuleOp topLevel) {
     auto legal = StringAttr::get(ctx, globalScope.getLegalName(name));
     if (legal.getValue() != name)
       typedecl.setVerilogNameAttr(legal);
-    table.unitScopeNames.insert(legal);
+    table.unitScopeNames.insert(legal.getValue());
   }
   for (hw::TypedeclOp typedecl : typedecls)
     if (auto enumType = dyn_cast<hw::EnumType>(typedecl.getType()))
       forEachLegalEnumConstant(enumType, strict, [&](StringAttr, StringRef f) {
         std::string constant = (typedecl.getPreferredName() + "_" + f).str();
         globalScope.reserveName(constant);
-        table.unitScopeNames.insert(StringAttr::get(ctx, constant));
+        table.unitScopeNames.insert(constant);
       });
 
   // A DPI linkage name is a C identifier chosen by the user.
