@@ -371,6 +371,19 @@ void StmtEmitter::emitFuncCall(CallTy op) {
   size_t nextInput = 0, nextResult = 0;
   bool first = true;
   for (const hw::PortInfo &port : callee.getPortList(true)) {
+    // Zero-width arguments are commented out of the signature, so the call
+    // passes nothing for them.
+    bool zeroWidth = isZeroBitType(port.type);
+    if (zeroWidth) {
+      if (port.isOutput()) {
+        if (returnedIndex && nextResult == *returnedIndex)
+          ++nextResult;
+        ++nextResult;
+      } else {
+        ++nextInput;
+      }
+      continue;
+    }
     if (!first)
       ps << "," << PP::breakSpace;
     first = false;

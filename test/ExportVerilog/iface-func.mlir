@@ -1,5 +1,6 @@
 // RUN: orvix-verilog %s --lowering-options=locationCommentStyle=none | FileCheck %s --strict-whitespace
 // RUN: orvix-verilog %s -o %t.sv && CHECK_SV_TOP=User %check-sv %t.sv
+// RUN: CHECK_SV_TOP=ZeroArgs %check-sv %t.sv
 
 // Functions with an explicitly returned value: the value's type is the
 // return type, the returned port is assigned under the function's name, and
@@ -59,4 +60,22 @@ hw.module @User(in %x : i8, in %y : i8, out o : i8, out q : i1) {
   }
   %pv = sv.read_inout %p : !hw.inout<i1>
   hw.output %sv, %pv : i8, i1
+}
+
+// A zero-width argument is commented out of the signature, and a call
+// passes nothing for it.
+// CHECK-LABEL: function automatic logic [7:0] pick(
+// CHECK-NEXT:  {{^  }}// input /*Zero Width*/ z,{{$}}
+// CHECK-NEXT:  {{^     }}input [7:0]          x{{$}}
+// CHECK-LABEL: module ZeroArgs(
+// CHECK:       {{^  }}assign r = pick(x);{{$}}
+sv.func @pick(in %z : i0, in %x : i8, out r : i8 {sv.func.explicitly_returned}) {
+  sv.return %x : i8
+}
+hw.module @ZeroArgs(in %x : i8, in %z : i0, out o : i8) {
+  %r = sv.wire : !hw.inout<i8>
+  %c = sv.func.call @pick(%z, %x) : (i0, i8) -> i8
+  sv.assign %r, %c : i8
+  %rv = sv.read_inout %r : !hw.inout<i8>
+  hw.output %rv : i8
 }
