@@ -34,30 +34,58 @@ const llvm::StringRef orvix::orvixHeader = "orvix_header.svh";
 const llvm::StringRef orvix::orvixHeaderInclude =
     "`include \"orvix_header.svh\"\n";
 
+/// The first operation nested in `op`, if any.
+static Operation *getFirstNested(Operation *op) {
+  for (Region &region : op->getRegions())
+    for (Block &block : region)
+      if (!block.empty())
+        return &block.front();
+  return nullptr;
+}
+
+/// The operation after `op` among those nested directly in its parent
+/// (across its blocks and regions), if any.
+static Operation *getNextNested(Operation *op) {
+  if (Operation *next = op->getNextNode())
+    return next;
+  Block *block = op->getBlock();
+  Region *region = block->getParent();
+  for (auto it = std::next(Region::iterator(block)); it != region->end(); ++it)
+    if (!it->empty())
+      return &it->front();
+  Operation *parent = region->getParentOp();
+  for (unsigned i = region->getRegionNumber() + 1, e = parent->getNumRegions();
+       i != e; ++i)
+    for (Block &next : parent->getRegion(i))
+      if (!next.empty())
+        return &next.front();
+  return nullptr;
+}
+
+/// The first operation of `op`'s subtree in post-order: its deepest first.
+static Operation *getPostOrderFirst(Operation *op) {
+  while (Operation *nested = getFirstNested(op))
+    op = nested;
+  return op;
+}
+
 bool ExportVerilog::walkWithoutRecursionUntil(
     Operation *root, llvm::function_ref<WalkResult(Operation *)> fn) {
-  // An operation is pushed once to expand it (push its nested operations,
-  // last first, above it) and is visited when it comes up again.
-  SmallVector<llvm::PointerIntPair<Operation *, 1, bool>> stack;
-  stack.push_back({root, false});
-  SmallVector<Operation *> nested;
-  while (!stack.empty()) {
-    auto [op, expanded] = stack.pop_back_val();
-    if (expanded || op->getNumRegions() == 0) {
-      if (fn(op).wasInterrupted())
-        return true;
-      continue;
+  // The parent links are the stack. The successor is found before `fn`
+  // runs, so that `fn` may erase the operation it is given.
+  Operation *op = getPostOrderFirst(root);
+  while (true) {
+    Operation *next = nullptr;
+    if (op != root) {
+      Operation *sibling = getNextNested(op);
+      next = sibling ? getPostOrderFirst(sibling) : op->getParentOp();
     }
-    stack.push_back({op, true});
-    nested.clear();
-    for (Region &region : op->getRegions())
-      for (Block &block : region)
-        for (Operation &inner : block)
-          nested.push_back(&inner);
-    for (Operation *inner : llvm::reverse(nested))
-      stack.push_back({inner, false});
+    if (fn(op).wasInterrupted())
+      return true;
+    if (!next)
+      return false;
+    op = next;
   }
-  return false;
 }
 
 //===----------------------------------------------------------------------===//
