@@ -63,13 +63,19 @@ StringAttr FieldNameResolver::getRenamedFieldName(StringAttr fieldName) {
   if (it != fieldNameMap.end())
     return it->second;
 
+  // Readers take a type's name for the type even as a field name.
+  const llvm::StringSet<> &unitNames = globalNames.unitScopeNames;
   if (sv::isNameValid(fieldName.getValue(), options.nameLegalizerMode) &&
-      !takenFieldNames.count(fieldName.getValue())) {
+      !takenFieldNames.count(fieldName.getValue()) &&
+      !unitNames.contains(fieldName.getValue())) {
     setRenamedFieldName(fieldName, fieldName);
     return fieldName;
   }
-  StringRef legal = sv::legalizeName(fieldName.getValue(), takenFieldNames,
-                                     options.nameLegalizerMode);
+  StringRef legal;
+  do {
+    legal = sv::legalizeName(fieldName.getValue(), takenFieldNames,
+                             options.nameLegalizerMode);
+  } while (unitNames.contains(legal));
   auto newName = StringAttr::get(fieldName.getContext(), legal);
   setRenamedFieldName(fieldName, newName);
   return newName;

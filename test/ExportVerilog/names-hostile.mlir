@@ -13,7 +13,9 @@
 // use, or escapes it for its comment or string. The output is read by every
 // reader, and a simulation shows the design unchanged: o = a + 3 + 1, e = 1.
 //
-// Places that refuse such text instead (Verilog names given by the user,
+// Struct and union fields are in names-hostile-aggregates.mlir (Icarus and
+// Yosys read neither their literals nor unions). Places that refuse such
+// text instead (Verilog names given by the user,
 // attributes, include targets, file names) are in names-hostile-errors.mlir.
 
 // Identifiers: macro (define, ifdef, substituted into verbatim text), type
