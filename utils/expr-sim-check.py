@@ -230,7 +230,7 @@ ROWS += [
 PW = 8
 PARAMS = [("P", 3), ("Q", 7), ("R", 2), ("S", 200)]
 PARAM_VALUES = dict(PARAMS)
-PARAM_TRIPLES = [("P", "Q", "R"), ("S", "R", "P")]
+PARAM_TRIPLES = [("P", "Q", "R"), ("S", "R", "P"), ("Q", "S", "R")]
 
 
 def param_expr(name, x, y):

@@ -599,7 +599,13 @@ SubExprResult ModuleEmitter::printParamValue(
     break;
   }
 
-  bool parenthesize = ownPrec > parenthesizeIfLooserThan;
+  // A signed operator inside an expression with an unsigned operand would be
+  // computed unsigned («Q | $signed(P) >>> S» shifts in zeros): "$signed(...)"
+  // makes it self-determined, as the signed operators of expressions are.
+  bool forceSigned = cast == SignedCast;
+  bool parenthesize = !forceSigned && ownPrec > parenthesizeIfLooserThan;
+  if (forceSigned)
+    os << "$signed(";
   if (parenthesize)
     os << '(';
   os << prefix;
@@ -654,6 +660,10 @@ SubExprResult ModuleEmitter::printParamValue(
   }
 
   os << suffix;
+  if (forceSigned) {
+    os << ')';
+    return {Parenthesized, Signed};
+  }
   if (parenthesize) {
     os << ')';
     return {Parenthesized, allSigned ? Signed : Unsigned};

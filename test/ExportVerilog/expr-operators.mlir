@@ -60,10 +60,11 @@ hw.module @Grouping(in %a : i8, in %b : i8, in %c : i8,
 // are the same associative operator, in expressions and in parameter values
 // alike: «a * b / c» would mean «(a * b) / c». A left operand never needs
 // them. Numbers in a parameter value keep its width (o15), or «P * 2» would
-// be computed at 32 bits.
+// be computed at 32 bits; a signed operator is self-determined (o16), or
+// the unsigned Q would make the shift logical.
 // CHECK-LABEL: module RightOperands
-// CHECK:       localparam [7:0] L0 = P * ($signed(Q) / $signed(R));
-// CHECK-NEXT:  localparam [7:0] L1 = P << ($signed(Q) >>> $signed(R));
+// CHECK:       localparam [7:0] L0 = P * $signed($signed(Q) / $signed(R));
+// CHECK-NEXT:  localparam [7:0] L1 = P << $signed($signed(Q) >>> $signed(R));
 // CHECK:       assign o0 = a * (b / c);
 // CHECK-NEXT:  assign o1 = a * (b % c);
 // CHECK-NEXT:  assign o2 = a * $signed($signed(b) / $signed(c));
@@ -80,12 +81,13 @@ hw.module @Grouping(in %a : i8, in %b : i8, in %c : i8,
 // CHECK-NEXT:  assign o13 = P << Q << R;
 // CHECK-NEXT:  assign o14 = R + (P << Q);
 // CHECK-NEXT:  assign o15 = P * 8'd2 >> 8'd1;
+// CHECK-NEXT:  assign o16 = Q | $signed($signed(P) >>> $signed(R));
 hw.module @RightOperands<P: i8 = 3, Q: i8 = 7, R: i8 = 2>(
     in %a : i8, in %b : i8, in %c : i8,
     out o0 : i8, out o1 : i8, out o2 : i8, out o3 : i8, out o4 : i8,
     out o5 : i8, out o6 : i8, out o7 : i8, out o8 : i8, out o9 : i8,
     out o10 : i8, out o11 : i8, out o12 : i8, out o13 : i8, out o14 : i8,
-    out o15 : i8) {
+    out o15 : i8, out o16 : i8) {
   %L0 = sv.localparam name "L0" #hw.param.expr.mul<#hw.param.decl.ref<"P"> : i8, #hw.param.expr.divs<#hw.param.decl.ref<"Q"> : i8, #hw.param.decl.ref<"R"> : i8> : i8> : i8
   %L1 = sv.localparam name "L1" #hw.param.expr.shl<#hw.param.decl.ref<"P"> : i8, #hw.param.expr.shrs<#hw.param.decl.ref<"Q"> : i8, #hw.param.decl.ref<"R"> : i8> : i8> : i8
   %0 = comb.divu %b, %c : i8
@@ -113,8 +115,9 @@ hw.module @RightOperands<P: i8 = 3, Q: i8 = 7, R: i8 = 2>(
   %22 = hw.param.value i8 = #hw.param.expr.shl<#hw.param.expr.shl<#hw.param.decl.ref<"P"> : i8, #hw.param.decl.ref<"Q"> : i8> : i8, #hw.param.decl.ref<"R"> : i8>
   %23 = hw.param.value i8 = #hw.param.expr.add<#hw.param.expr.shl<#hw.param.decl.ref<"P"> : i8, #hw.param.decl.ref<"Q"> : i8> : i8, #hw.param.decl.ref<"R"> : i8>
   %24 = hw.param.value i8 = #hw.param.expr.shru<#hw.param.expr.mul<#hw.param.decl.ref<"P"> : i8, 2 : i8> : i8, 1 : i8>
-  hw.output %1, %3, %5, %7, %9, %11, %13, %15, %17, %18, %19, %20, %21, %22, %23, %24
-    : i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8
+  %25 = hw.param.value i8 = #hw.param.expr.or<#hw.param.expr.shrs<#hw.param.decl.ref<"P"> : i8, #hw.param.decl.ref<"R"> : i8> : i8, #hw.param.decl.ref<"Q"> : i8>
+  hw.output %1, %3, %5, %7, %9, %11, %13, %15, %17, %18, %19, %20, %21, %22, %23, %24, %25
+    : i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8, i8
 }
 
 // Every operator whose Verilog meaning depends on signedness gets operands
