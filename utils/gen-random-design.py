@@ -630,10 +630,13 @@ class Gen:
             cw = self.width()
             return self.new('vcmp', [self.tree(cw, depth), self.tree(cw, depth)],
                             ity(1), hidden=True, text='{{0}} < {{1}}')
-        if self.rng.random() < 0.1:
-            v = self.value_for_width(w)
+        v = self.value_for_width(w)
+        literal = "%d'h%x" % (w, v)
+        # Longer texts are never inlined, and a procedural temporary would be
+        # an automatic variable.
+        if self.rng.random() < 0.1 and len(literal) <= 32:
             return self.new('verbatim', [], ity(w), hidden=True,
-                            text="%d'h%x" % (w, v), model=lambda a, w, v=v: v)
+                            text=literal, model=lambda a, w, v=v: v)
         text, n, model = self.rng.choice(VERBATIM)
         ops = [self.tree(w, depth) for _ in range(n)]
         return self.new('verbatim', ops, ity(w), hidden=True,
@@ -653,6 +656,10 @@ class Gen:
             self.mod.params.append(p)
             group.append(p)
         text, value = self.param_expr(w, group, self.rng.randint(1, 4))
+        if not text.startswith('#'):
+            # A plain number is no parameter expression.
+            name, _, value = group[0]
+            text = '#hw.param.decl.ref<"%s"> : i%d' % (name, w)
         return self.new('param', [], ity(w), text=text, value=value)
 
     def param_expr(self, w, group, depth):

@@ -293,7 +293,10 @@ class Checker:
         else:
             rc, out, err = run(['verilator', '--binary', '-Wno-fatal',
                                 '-Wno-DECLFILENAME', '-Wno-UNUSEDSIGNAL',
-                                '-Wno-MULTITOP', '--top-module', 'tb_all',
+                                '-Wno-MULTITOP',
+                                # Comparisons the random IR makes against
+                                # zero are constant; that is the design.
+                                '-Wno-UNSIGNED', '--top-module', 'tb_all',
                                 '-j', str(self.args.verilator_jobs),
                                 '--Mdir', os.path.join(d_dir, 'obj'), '-o', 'sim']
                                + files, timeout=1800)
