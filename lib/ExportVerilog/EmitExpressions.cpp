@@ -106,7 +106,14 @@ bool ExportVerilog::isVerilogExpression(Operation *op) {
   return kinds.contains(op->getName());
 }
 
+static bool isZeroBitTypeOnThisStack(Type type);
+
 bool ExportVerilog::isZeroBitType(Type type) {
+  // Types nest as deep as their element types.
+  return withSufficientStack([&] { return isZeroBitTypeOnThisStack(type); });
+}
+
+static bool isZeroBitTypeOnThisStack(Type type) {
   type = hw::getCanonicalType(type);
   if (auto intType = dyn_cast<IntegerType>(type))
     return intType.getWidth() == 0;

@@ -24,8 +24,10 @@ using namespace orvix::pretty;
 static void collectAndUniqueLocations(Location loc,
                                       SmallPtrSetImpl<Attribute> &locations) {
   if (auto fused = dyn_cast<FusedLoc>(loc)) {
-    for (Location member : fused.getLocations())
-      collectAndUniqueLocations(member, locations);
+    runWithSufficientStack([&] {
+      for (Location member : fused.getLocations())
+        collectAndUniqueLocations(member, locations);
+    });
     return;
   }
   locations.insert(loc);

@@ -407,6 +407,12 @@ bool ModuleEmitter::printPackedType(Type type, raw_ostream &os, Location loc,
 }
 
 void ModuleEmitter::printUnpackedTypePostfix(Type type, raw_ostream &os) {
+  // Types nest as deep as their element types.
+  runWithSufficientStack([&] { printUnpackedTypePostfixOnThisStack(type, os); });
+}
+
+void ModuleEmitter::printUnpackedTypePostfixOnThisStack(Type type,
+                                                        raw_ostream &os) {
   TypeSwitch<Type, void>(type)
       .Case<hw::InOutType>([&](hw::InOutType inoutType) {
         printUnpackedTypePostfix(inoutType.getElementType(), os);
@@ -437,7 +443,9 @@ getTypeDims(SmallVectorImpl<Attribute> &dims, Type type, Location loc,
   }
   if (auto array = dyn_cast<hw::ArrayType>(type)) {
     dims.push_back(array.getSizeAttr());
-    return getTypeDims(dims, array.getElementType(), loc, errorHandler);
+    return withSufficientStack([&] {
+      return getTypeDims(dims, array.getElementType(), loc, errorHandler);
+    });
   }
   if (auto intType = dyn_cast<hw::IntType>(type)) {
     dims.push_back(intType.getWidth());
@@ -621,7 +629,9 @@ SubExprResult ModuleEmitter::printParamValue(
   auto printOperand = [&](Attribute operand) {
     if (cast != NoCast) {
       os << (cast == SignedCast ? "$signed(" : "$unsigned(");
-      printParamValue(operand, os, Loosest, emitError, operandIntegers);
+      runWithSufficientStack([&] {
+        printParamValue(operand, os, Loosest, emitError, operandIntegers);
+      });
       os << ')';
       allSigned &= cast == SignedCast;
       return;
@@ -634,9 +644,12 @@ SubExprResult ModuleEmitter::printParamValue(
           operandPrec, isLeftOperand,
           isAssociative && nested && nested.getOpcode() == expr.getOpcode());
     }
-    allSigned &=
-        printParamValue(operand, os, precedence, emitError, operandIntegers)
-            .sign == Signed;
+    // Parameter expressions nest as deep as their operands.
+    SubExprResult result = withSufficientStack([&] {
+      return printParamValue(operand, os, precedence, emitError,
+                             operandIntegers);
+    });
+    allSigned &= result.sign == Signed;
   };
 
   bool first = true;

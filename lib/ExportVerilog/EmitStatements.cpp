@@ -220,7 +220,7 @@ void NameCollector::collectNames(Block &block) {
     if (isa<sv::IfDefProceduralOp, sv::OrderedOutputOp>(op))
       for (Region &region : op.getRegions())
         if (!region.empty())
-          collectNames(region.front());
+          runWithSufficientStack([&] { collectNames(region.front()); });
   }
 }
 

@@ -696,6 +696,8 @@ public:
                        bool emitAsTwoStateType = false);
   /// The unpacked part of `type` (dimensions after the name) into `os`.
   void printUnpackedTypePostfix(mlir::Type type, llvm::raw_ostream &os);
+  void printUnpackedTypePostfixOnThisStack(mlir::Type type,
+                                           llvm::raw_ostream &os);
   /// The packed dimensions of `type`.
   void emitTypeDims(mlir::Type type, mlir::Location loc, llvm::raw_ostream &os);
 

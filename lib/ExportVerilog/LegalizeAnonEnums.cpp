@@ -27,6 +27,7 @@ struct LegalizeAnonEnums {
 
   /// The replacement of `type`, or null when nothing changes.
   Type processType(Type type);
+  Type processTypeOnThisStack(Type type);
 
   void run();
 
@@ -67,6 +68,11 @@ hw::TypeAliasType LegalizeAnonEnums::getEnumTypeDecl(hw::EnumType type) {
 }
 
 Type LegalizeAnonEnums::processType(Type type) {
+  // Types nest as deep as their element types.
+  return withSufficientStack([&] { return processTypeOnThisStack(type); });
+}
+
+Type LegalizeAnonEnums::processTypeOnThisStack(Type type) {
   auto processList = [&](auto types, SmallVectorImpl<Type> &out) {
     bool changed = false;
     for (Type element : types) {
@@ -139,8 +145,15 @@ Type LegalizeAnonEnums::processType(Type type) {
       .Default([](Type) { return Type(); });
 }
 
+static bool mayHoldAnonEnumOnThisStack(Type type);
+
 /// Whether `type` has a part that `processType` could replace.
 static bool mayHoldAnonEnum(Type type) {
+  // Types nest as deep as their element types.
+  return withSufficientStack([&] { return mayHoldAnonEnumOnThisStack(type); });
+}
+
+static bool mayHoldAnonEnumOnThisStack(Type type) {
   auto anyType = [](auto types) { return llvm::any_of(types, mayHoldAnonEnum); };
   auto anyField = [](auto fields) {
     return llvm::any_of(fields,

@@ -104,8 +104,8 @@ struct InsertionPoint {
 /// Where the procedural declarations of `op`'s block gather: the start of
 /// the nearest enclosing block that is not the body of a procedural ifdef.
 static InsertionPoint findLogicOpInsertionPoint(Operation *op) {
-  if (auto ifdef = dyn_cast<sv::IfDefProceduralOp>(op->getParentOp()))
-    return findLogicOpInsertionPoint(ifdef);
+  while (auto ifdef = dyn_cast<sv::IfDefProceduralOp>(op->getParentOp()))
+    op = ifdef;
   return {op->getBlock(), op->getBlock()->begin()};
 }
 

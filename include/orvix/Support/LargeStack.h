@@ -14,6 +14,8 @@
 
 #include "llvm/ADT/STLFunctionalExtras.h"
 
+#include <optional>
+
 namespace orvix {
 
 /// Stack of the thread that runs a tool's work.
@@ -27,6 +29,13 @@ constexpr unsigned kWorkerStackSize = 256u << 20;
 /// recursion that calls this at every level runs at any depth on any
 /// thread, moving to a new stack every 60 MiB.
 void runWithSufficientStack(llvm::function_ref<void()> fn);
+
+/// `runWithSufficientStack` for a function with a result.
+template <typename Fn> auto withSufficientStack(Fn &&fn) {
+  std::optional<decltype(fn())> result;
+  runWithSufficientStack([&] { result.emplace(fn()); });
+  return std::move(*result);
+}
 
 /// Runs `fn` on a thread with a stack of `kToolStackSize` bytes, after making
 /// `kWorkerStackSize` the default stack of threads started from then on, and
