@@ -1523,7 +1523,12 @@ SubExprResult ExprEmitter::visitSV(sv::SFormatFOp op) {
   emitQuotedString(op.getFormatString());
   for (Value operand : op.getSubstitutions()) {
     ps << "," << PP::breakSpace;
-    emitSubExpr(operand, Loosest);
+    // A zero-width value has no name; a one-bit zero keeps the arguments
+    // in step with the format.
+    if (isZeroBitType(operand.getType()))
+      ps << "/*Zero width*/ 1'b0";
+    else
+      emitSubExpr(operand, Loosest);
   }
   ps << ")" << PP::endBox;
   return {Primary, Unsigned};

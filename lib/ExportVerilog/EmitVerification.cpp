@@ -94,7 +94,12 @@ void StmtEmitter::emitFormatAndArgs(StringRef format, ValueRange args,
   emitQuotedString(format);
   for (Value arg : args) {
     ps << "," << PP::breakSpace;
-    emitExpr(arg, ops, /*isAssignmentLikeContext=*/false);
+    // A zero-width value has no name to print; a one-bit zero keeps the
+    // arguments in step with the format.
+    if (isZeroBitType(arg.getType()))
+      ps << "/*Zero width*/ 1'b0";
+    else
+      emitExpr(arg, ops, /*isAssignmentLikeContext=*/false);
   }
 }
 

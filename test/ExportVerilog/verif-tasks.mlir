@@ -83,3 +83,21 @@ hw.module @Tasks(in %clk : i1, in %x : i8, in %y : i8) {
 // NARROW:       {{^    }}$fatal(2, "boom %d", x);{{$}}
 // NARROW:       {{^    }}$fwrite(fd, "%d %d\n", x,{{$}}
 // NARROW-NEXT:  {{^            }}y);{{$}}
+
+// A zero-width argument of a format has no name to print; a one-bit zero
+// keeps the arguments in step with the format.
+// CHECK-LABEL: module TaskZeroArgs(
+// CHECK:       {{^    }}$write("v=%d z=%d", a, /*Zero width*/ 1'b0);{{$}}
+// CHECK-NEXT:  {{^    }}assert(a[0]) else $error("z=%d", /*Zero width*/ 1'b0);{{$}}
+// CHECK-NEXT:  {{^    }}$error("e %d", /*Zero width*/ 1'b0);{{$}}
+// CHECK-NEXT:  {{^    }}$write("%s", $sformatf("z=%d", /*Zero width*/ 1'b0));{{$}}
+hw.module @TaskZeroArgs(in %clk : i1, in %z : i0, in %a : i8) {
+  sv.always posedge %clk {
+    sv.write "v=%d z=%d"(%a, %z) : i8, i0
+    %a0 = comb.extract %a from 0 : (i8) -> i1
+    sv.assert %a0, immediate message "z=%d"(%z) : i0
+    sv.error.procedural "e %d"(%z) : i0
+    %s = sv.sformatf "z=%d"(%z) : i0 -> i64
+    sv.write "%s"(%s) : i64
+  }
+}
