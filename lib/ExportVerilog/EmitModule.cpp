@@ -408,7 +408,8 @@ bool ModuleEmitter::printPackedType(Type type, raw_ostream &os, Location loc,
 
 void ModuleEmitter::printUnpackedTypePostfix(Type type, raw_ostream &os) {
   // Types nest as deep as their element types.
-  runWithSufficientStack([&] { printUnpackedTypePostfixOnThisStack(type, os); });
+  runWithSufficientStack(
+      [&] { printUnpackedTypePostfixOnThisStack(type, os); });
 }
 
 void ModuleEmitter::printUnpackedTypePostfixOnThisStack(Type type,

@@ -150,7 +150,8 @@ static bool mayHoldAnonEnumOnThisStack(Type type);
 /// Whether `type` has a part that `processType` could replace.
 static bool mayHoldAnonEnum(Type type) {
   // Types nest as deep as their element types.
-  return withSufficientStack([&] { return mayHoldAnonEnumOnThisStack(type); });
+  return withSufficientStack(
+      [&] { return mayHoldAnonEnumOnThisStack(type); });
 }
 
 static bool mayHoldAnonEnumOnThisStack(Type type) {

@@ -1,4 +1,4 @@
-//===- LargeStack.h - Run a tool on large thread stacks ----------*- C++ -*-===//
+//===- LargeStack.h - Run a tool on large thread stacks ---------*- C++ -*-===//
 //
 // Parsing, verifying and exporting IR recurse along its nesting (regions,
 // types, attributes). The tools run their work on a thread with a large

@@ -1,4 +1,4 @@
-//===- OutputFile.h - Output files replaced only on success ------*- C++ -*-===//
+//===- OutputFile.h - Output files replaced only on success -----*- C++ -*-===//
 //
 // An output file whose target is replaced in one step: the text goes to a
 // hidden temporary file in the target's directory, and only `commit` moves it
