@@ -126,12 +126,24 @@ static Operation *createAssignment(OpBuilder &builder, Location loc,
   return sv::AssignOp::create(builder, loc, dest, src);
 }
 
-/// Makes every use of `value` a fresh read of `decl`, placed right before its
-/// user.
-static void replaceUsesWithReads(Value value, Value decl, Location loc) {
+/// Makes every use of `value` (but those of `except`) a fresh read of `decl`,
+/// placed right before its user.
+static void replaceUsesWithReads(Value value, Value decl, Location loc,
+                                 Operation *except = nullptr) {
+  if (value.use_empty())
+    return;
+  // One read per use: name the operation once instead of looking it up by
+  // its string for every read.
+  OperationName readName(sv::ReadInOutOp::getOperationName(),
+                         decl.getContext());
+  OpBuilder builder(decl.getContext());
   for (OpOperand &use : llvm::make_early_inc_range(value.getUses())) {
-    OpBuilder builder(use.getOwner());
-    use.set(sv::ReadInOutOp::create(builder, loc, decl));
+    if (use.getOwner() == except)
+      continue;
+    builder.setInsertionPoint(use.getOwner());
+    OperationState state(loc, readName);
+    sv::ReadInOutOp::build(builder, state, decl);
+    use.set(builder.create(state)->getResult(0));
   }
 }
 
@@ -153,9 +165,13 @@ static void lowerUsersToTemporaryWire(Operation &op,
                                       bool declareAtBlockStart = false) {
   Block *block = op.getBlock();
   bool procedural = isProceduralBlock(*block);
-  OpBuilder builder(block, block->begin());
+  OpBuilder atBlockStart(block, block->begin());
+  OpBuilder builder(op.getContext());
   Location loc = op.getLoc();
 
+  // Each new operation is created where it stays: the declaration right
+  // after `op` (or at the block start), then the read of an inout result,
+  // then the assignment.
   auto spill = [&](Value result, StringAttr name) {
     Type type = result.getType();
     bool isInOut = false;
@@ -163,24 +179,21 @@ static void lowerUsersToTemporaryWire(Operation &op,
       type = inout.getElementType();
       isInOut = true;
     }
-    Value decl = createDeclaration(builder, loc, type, name, procedural);
+    builder.setInsertionPointAfter(&op);
+    Value decl = createDeclaration(declareAtBlockStart ? atBlockStart : builder,
+                                   loc, type, name, procedural);
+    if (!declareAtBlockStart)
+      builder.setInsertionPointAfter(decl.getDefiningOp());
 
-    Operation *read = nullptr;
-    Value source = result;
     if (isInOut) {
       result.replaceAllUsesWith(decl);
-      read = sv::ReadInOutOp::create(builder, loc, result);
-      source = read->getResult(0);
-    } else {
-      replaceUsesWithReads(result, decl, loc);
+      Value read = sv::ReadInOutOp::create(builder, loc, result);
+      createAssignment(builder, loc, decl, read, procedural);
+      return;
     }
     Operation *assign =
-        createAssignment(builder, loc, decl, source, procedural);
-    assign->moveAfter(&op);
-    if (read)
-      read->moveBefore(assign);
-    if (!declareAtBlockStart)
-      decl.getDefiningOp()->moveAfter(&op);
+        createAssignment(builder, loc, decl, result, procedural);
+    replaceUsesWithReads(result, decl, loc, /*except=*/assign);
   };
 
   if (op.getNumResults() == 1) {
