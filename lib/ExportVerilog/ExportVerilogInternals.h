@@ -233,6 +233,9 @@ public:
   void legalizeModuleNames(hw::HWModuleOp module);
   void legalizeInterfaceNames(sv::InterfaceOp interface);
   void legalizeFunctionNames(sv::FuncOp func);
+  /// Reports (and replaces) port names of a module defined elsewhere that
+  /// are not identifiers.
+  void checkExternalPortNames(mlir::Operation &op);
   /// Macro names, include guards of type scopes, type names and DPI
   /// linkage names.
   void legalizeTextLevelNames(mlir::ModuleOp topLevel);

@@ -315,6 +315,31 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
 // Global names
 //===----------------------------------------------------------------------===//
 
+void GlobalNameResolver::checkExternalPortNames(Operation &op) {
+  // The ports of a module defined elsewhere are named there: instances
+  // print them as they are.
+  auto module = dyn_cast<hw::HWModuleLike>(op);
+  if (!module)
+    return;
+  MLIRContext *ctx = op.getContext();
+  auto verilogNameAttr = StringAttr::get(ctx, "hw.verilogName");
+  NameCollisionResolver portScope(options);
+  SmallVector<Attribute> names;
+  bool renamed = false;
+  for (const hw::PortInfo &port : module.getPortList()) {
+    StringRef name = port.getVerilogName();
+    Attribute newName =
+        port.attrs ? port.attrs.get(verilogNameAttr) : Attribute();
+    if (!checkFixedName(&op, name, options.nameLegalizerMode)) {
+      table.failed = renamed = true;
+      newName = StringAttr::get(ctx, portScope.getLegalName(name));
+    }
+    names.push_back(newName);
+  }
+  if (renamed)
+    module.setPortAttrs(verilogNameAttr, names);
+}
+
 GlobalNameResolver::GlobalNameResolver(ModuleOp topLevel,
                                        const LoweringOptions &options)
     : globalScope(options), options(options) {
@@ -339,6 +364,23 @@ GlobalNameResolver::GlobalNameResolver(ModuleOp topLevel,
         (isa<hw::HWModuleOp>(op) && op.hasAttr("verilogName"))) {
       fixName(op, hw::getVerilogModuleNameAttr(&op).getValue(),
               "verilogName");
+      if (!isa<hw::HWModuleOp>(op))
+        checkExternalPortNames(op);
+      // The parameters of a module defined elsewhere are named there.
+      if (!isa<hw::HWModuleOp>(op))
+        if (auto params = op.getAttrOfType<ArrayAttr>("parameters")) {
+          NameCollisionResolver paramScope(options);
+          for (auto param : params.getAsRange<hw::ParamDeclAttr>()) {
+            StringRef name = param.getName().getValue();
+            if (checkFixedName(&op, name, strict)) {
+              paramScope.reserveName(name);
+              continue;
+            }
+            table.failed = true;
+            table.paramNameOverrides[{&op, param.getName()}] =
+                StringAttr::get(ctx, paramScope.getLegalName(name));
+          }
+        }
       continue;
     }
     if (auto func = dyn_cast<sv::FuncOp>(op)) {

@@ -2,7 +2,8 @@
 // RUN: rm -rf %t.dir && orvix-opt --export-split-verilog='dir-name=%t.dir' --verify-diagnostics --split-input-file %s -o /dev/null
 
 // Text that cannot be made safe where it is printed is an error naming the
-// op and the text: Verilog names the user gave (they are used unchanged),
+// op and the text: Verilog names the user gave and the names of modules
+// defined elsewhere, with their ports and parameters (all used unchanged),
 // macro argument names (a macro body names them in raw text), SV
 // attributes, include targets and output file names (escapes are not read
 // there). Every row holds the same hostile text H, the one of
@@ -22,8 +23,16 @@ hw.module @Module(in %a : i1, out o : i1) attributes {verilogName = "end \22q\22
 
 // expected-error @below {{'hw.module.extern' op name "end "q" \ -$x */ *) }}
 hw.module.extern @Extern(in a : i1) attributes {verilogName = "end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF"}
+// The parameters of an external module are named by it.
+// expected-error @below {{'hw.module.extern' op name "end "q" \ -$x */ *) }}
+hw.module.extern @ExternParam<"end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF": i32 = 1>(in a : i1)
+// So are its ports.
+// expected-error @below {{'hw.module.extern' op name "end "q" \ -$x */ *) }}
+hw.module.extern @ExternPort(in "end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF" : i1)
 hw.module @User(in %a : i1) {
   hw.instance "u" @Extern(a: %a : i1) -> ()
+  hw.instance "q" @ExternPort("end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF": %a : i1) -> ()
+  hw.instance "p" @ExternParam<"end \22q\22 \\ -$x */ *) \0Aassign o = ~a; // caf\C3\A9 \FF": i32 = 2>(a: %a : i1) -> ()
   hw.output
 }
 
