@@ -571,7 +571,7 @@ class Gen:
         if self.leaves is not None:
             # Inside a procedural block: a variable written before, a value
             # of the module, or a constant.
-            written = [v for v in self.leaves if self.mod.vtype[v][1] == w]
+            written = [v for v in self.leaves if self.mod.vtype[v][1][1] == w]
             if written and self.rng.random() < 0.6:
                 return self.new('read', [self.rng.choice(written)], ity(w),
                                 hidden=True)
@@ -689,8 +689,10 @@ class Gen:
         automatic_ok = 'icarus' not in self.tools
         nvars = self.rng.randint(2, 5)
         outer_vars, inner_vars, regs = [], [], []
+        # Few widths, so that variables are often copied into each other.
+        widths = [self.width(), self.width()]
         for i in range(nvars):
-            w = self.width()
+            w = self.rng.choice(widths)
             name = 'var%d' % i
             self.mod.vtype[name] = ('inout', ity(w))
             (inner_vars if automatic_ok and self.rng.random() < 0.6
@@ -710,10 +712,15 @@ class Gen:
         vars_ = outer_vars + inner_vars
         for _ in range(self.rng.randint(3, 9)):
             var = self.rng.choice(vars_)
+            unwritten = [v for v in vars_ if v not in self.leaves]
+            if unwritten and self.rng.random() < 0.5:
+                # Some variables are written once: their declarations may
+                # take the value as an initializer.
+                var = self.rng.choice(unwritten)
             w = self.mod.vtype[var][1][1]
-            if self.leaves and self.rng.random() < 0.3:
+            if self.leaves and self.rng.random() < 0.4:
                 # A plain copy of another variable: «l = r».
-                src = [v for v in self.leaves if self.mod.vtype[v][1] == w]
+                src = [v for v in self.leaves if self.mod.vtype[v][1][1] == w]
                 value = (self.new('read', [self.rng.choice(src)], ity(w), hidden=True)
                          if src else self.tree(w, self.rng.randint(0, 5)))
             else:
@@ -721,6 +728,16 @@ class Gen:
             body.append(Op('bpassign', [], [var, value], []))
             if var not in self.leaves:
                 self.leaves.append(var)
+        # «l = r» with l declared in the block and written once, r declared
+        # in the module: l's initializer may not move above the write of r.
+        pairs = [(l, r) for l in inner_vars if l not in self.leaves
+                 for r in outer_vars if r in self.leaves
+                 if self.mod.vtype[l] == self.mod.vtype[r]]
+        if pairs:
+            l, r = self.rng.choice(pairs)
+            w = self.mod.vtype[l][1][1]
+            body.append(Op('bpassign', [], [l, self.new('read', [r], ity(w))], []))
+            self.leaves.append(l)
         for reg in regs:
             w = self.mod.vtype[reg][1][1]
             body.append(Op('passign', [], [reg, self.tree(w, self.rng.randint(0, 4))], []))

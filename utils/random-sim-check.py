@@ -295,8 +295,10 @@ class Checker:
                                 '-Wno-DECLFILENAME', '-Wno-UNUSEDSIGNAL',
                                 '-Wno-MULTITOP',
                                 # Comparisons the random IR makes against
-                                # zero are constant; that is the design.
-                                '-Wno-UNSIGNED', '--top-module', 'tb_all',
+                                # zero or out of a value's range are
+                                # constant; that is the design.
+                                '-Wno-UNSIGNED', '-Wno-CMPCONST',
+                                '--top-module', 'tb_all',
                                 '-j', str(self.args.verilator_jobs),
                                 '--Mdir', os.path.join(d_dir, 'obj'), '-o', 'sim']
                                + files, timeout=1800)
