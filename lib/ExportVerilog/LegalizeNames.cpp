@@ -270,13 +270,18 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
     // "hw.verilogName" is never an inherent attribute.
     if (auto fixed = dyn_cast_or_null<StringAttr>(
             op->getDiscardableAttr(verilogNameAttrName))) {
-      if (checkFixedName(op, fixed.getValue(), options.nameLegalizerMode)) {
-        nameResolver.reserveName(fixed.getValue());
+      if (!checkFixedName(op, fixed.getValue(), options.nameLegalizerMode)) {
+        // Refused, and renamed with the others for the failing output.
+        result = failure();
+        queue.push_back({op, fixed});
         return;
       }
-      // Refused, and renamed with the others for the failing output.
-      result = failure();
-      queue.push_back({op, fixed});
+      // A name of the compilation unit cannot be hidden: renamed.
+      if (globalNames.unitScopeNames.contains(fixed.getValue())) {
+        queue.push_back({op, fixed});
+        return;
+      }
+      nameResolver.reserveName(fixed.getValue());
       return;
     }
     std::optional<LocalNameKind> kind = localNameKinds.lookup(op);
