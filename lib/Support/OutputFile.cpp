@@ -69,7 +69,8 @@ static std::string describe(llvm::StringRef what, llvm::StringRef path,
 
 StagedOutputFile::StagedOutputFile(StagedOutputFile &&other)
     : target(std::move(other.target)), temporary(std::move(other.temporary)),
-      stream(std::move(other.stream)), unchanged(other.unchanged) {
+      stream(std::move(other.stream)), unchanged(other.unchanged),
+      compared(other.compared) {
   other.temporary.clear();
 }
 
@@ -80,6 +81,7 @@ StagedOutputFile &StagedOutputFile::operator=(StagedOutputFile &&other) {
     temporary = std::move(other.temporary);
     stream = std::move(other.stream);
     unchanged = other.unchanged;
+    compared = other.compared;
     other.temporary.clear();
   }
   return *this;
@@ -91,6 +93,7 @@ bool StagedOutputFile::open(llvm::StringRef path, std::string &error) {
   discard();
   target = path.str();
   unchanged = false;
+  compared = false;
 
   int fd;
   fs::file_status status;
@@ -151,6 +154,7 @@ bool StagedOutputFile::stage(llvm::StringRef path, llvm::StringRef contents,
     return false;
   // Known to differ: commit need not compare again.
   unchanged = false;
+  compared = true;
   return true;
 }
 
@@ -162,7 +166,7 @@ bool StagedOutputFile::commit(std::string &error) {
 
   // Same bytes as the target: keep the target and its timestamp.
   uint64_t newSize, oldSize;
-  if (!fs::file_size(temporary, newSize) &&
+  if (!compared && !fs::file_size(temporary, newSize) &&
       !fs::file_size(target, oldSize) && newSize == oldSize) {
     auto staged = llvm::MemoryBuffer::getFile(temporary, /*IsText=*/false,
                                               /*RequiresNullTerminator=*/false);

@@ -63,6 +63,8 @@ private:
   std::unique_ptr<llvm::raw_ostream> stream;
   /// The target is known to hold the staged text already.
   bool unchanged = false;
+  /// The staged text was compared with the target's already.
+  bool compared = false;
 };
 
 /// Flushes `os` and, when a write failed, returns the reason and clears the
