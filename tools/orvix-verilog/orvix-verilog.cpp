@@ -118,6 +118,38 @@ static LogicalResult applyCommandLineOptions(ModuleOp module) {
   return success();
 }
 
+/// Work that cannot be spread over threads runs faster without them: MLIR
+/// uniques attributes and types under locks while threading is enabled.
+/// Turns threading off for the scope when `serial` holds, then back on.
+class SerialScope {
+public:
+  SerialScope(MLIRContext &context, bool serial)
+      : context(context),
+        restore(serial && context.isMultithreadingEnabled()) {
+    if (restore)
+      context.disableMultithreading();
+  }
+  ~SerialScope() {
+    if (restore)
+      context.enableMultithreading();
+  }
+
+private:
+  MLIRContext &context;
+  bool restore;
+};
+
+/// The export spreads its work over the top-level operations that hold
+/// bodies (modules, interfaces, functions...); with one or none there is
+/// nothing to spread.
+static bool hasParallelExportWork(ModuleOp module) {
+  unsigned bodies = 0;
+  for (Operation &op : *module.getBody())
+    if (op.getNumRegions() != 0 && ++bodies > 1)
+      return true;
+  return false;
+}
+
 static LogicalResult runExport(ModuleOp module, TimingScope &rootTiming,
                                const ErrorCounter &counter) {
   PassManager pm(module.getContext());
@@ -254,12 +286,17 @@ static int exportMain(int argc, char **argv) {
       TimingScope verifyTiming = parseTiming.nest("Verify");
       parsed = succeeded(verify(*module));
     } else {
+      // The whole file is read by one thread.
+      SerialScope serial(context, /*serial=*/true);
       module = parseSourceFileGuarded(sourceMgr, &context);
       parsed = bool(module);
     }
     parseTiming.stop();
-    ok = parsed && succeeded(applyCommandLineOptions(*module)) &&
-         succeeded(runExport(*module, rootTiming, counter));
+    ok = parsed && succeeded(applyCommandLineOptions(*module));
+    if (ok) {
+      SerialScope serial(context, !hasParallelExportWork(*module));
+      ok = succeeded(runExport(*module, rootTiming, counter));
+    }
     // The process ends here: freeing a large design operation by operation
     // takes longer than letting the system reclaim the memory.
     (void)module.release();
