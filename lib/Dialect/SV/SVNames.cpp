@@ -1,6 +1,8 @@
 //===- SVNames.cpp - Legal SystemVerilog identifiers ----------------------===//
 #include "orvix/Dialect/SV/SVNames.h"
 
+#include "llvm/ADT/STLExtras.h"
+#include "llvm/ADT/SmallString.h"
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/ADT/StringSet.h"
 
@@ -122,18 +124,42 @@ static std::string sanitizeName(llvm::StringRef name, bool strictMode) {
 llvm::StringRef sv::legalizeName(llvm::StringRef name,
                                  llvm::StringMap<uint64_t> &takenNames,
                                  bool strictMode) {
-  std::string base = sanitizeName(name, strictMode);
-  if (!isReserved(base, strictMode) && !takenNames.count(base))
-    return takenNames.insert({base, 0}).first->getKey();
+  // Nearly every name is legal as given: only the others are copied.
+  std::string sanitized;
+  llvm::StringRef base = name;
+  if (name.empty() || !isLegalFirstChar(name.front()) ||
+      llvm::any_of(name, [&](char c) { return !isLegalChar(c, strictMode); }))
+    base = sanitized = sanitizeName(name, strictMode);
+
+  // One lookup finds the base name free, or its entry with the counter.
+  auto [entry, inserted] = takenNames.try_emplace(base, 0);
+  if (inserted && !isReserved(base, strictMode))
+    return entry->getKey();
 
   // Append "_<n>" with the first n that gives a legal, free name. The
   // counter lives in the base name's entry so later collisions start where
   // this one stopped.
-  uint64_t &counter = takenNames[base];
-  std::string candidate;
-  do {
-    candidate = base + "_" + std::to_string(counter++);
-  } while (takenNames.count(candidate) || isReserved(candidate, strictMode));
-  // `counter` may dangle after the insertion below rehashes the map.
-  return takenNames.insert({candidate, 0}).first->getKey();
+  uint64_t counter = entry->second;
+  llvm::SmallString<64> candidate(base);
+  candidate.push_back('_');
+  size_t prefixSize = candidate.size();
+  while (true) {
+    candidate.resize(prefixSize);
+    char digits[20];
+    unsigned numDigits = 0;
+    for (uint64_t value = counter++; numDigits == 0 || value; value /= 10)
+      digits[numDigits++] = char('0' + value % 10);
+    while (numDigits)
+      candidate.push_back(digits[--numDigits]);
+    // The base entry stays valid until the map grows, so the counter is
+    // stored before the candidate goes in.
+    entry->second = counter;
+    auto [candidateEntry, isFree] = takenNames.try_emplace(candidate, 0);
+    if (isFree && !isReserved(candidate, strictMode))
+      return candidateEntry->getKey();
+    // A reserved word left in the map is only ever refused again; the
+    // insertion may have moved the base entry.
+    if (isFree)
+      entry = takenNames.find(base);
+  }
 }
