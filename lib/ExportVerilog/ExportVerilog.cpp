@@ -609,6 +609,9 @@ void SharedEmitterState::emitOps(std::vector<StringOrOpToEmit> &list,
       if (Operation *op = item.getOperation()) {
         emitOperation(state, op);
         state.pp.eof();
+        // Every token is printed: the texts kept for them can go, rather
+        // than pile up over the whole list.
+        state.saver.clear();
         // Lines are counted from 1, as on the parallel path.
         state.addVerilogLocToOps(1, outputName);
       } else {
