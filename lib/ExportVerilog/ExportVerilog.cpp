@@ -510,6 +510,7 @@ static void emitAndWriteInOrder(MLIRContext *context,
                        [&] { return done[i].load(std::memory_order_acquire); });
     }
     target << list[i].getStringData();
+    list[i].releaseString();
   }
   tasks.wait();
 }
@@ -703,10 +704,12 @@ void SharedEmitterState::emitOps(std::vector<StringOrOpToEmit> &list,
     if (writeDirectly) {
       os.flush();
       *target << item.getStringData();
+      item.releaseString();
       continue;
     }
     unsigned lineOffset = os.getLine() + 1;
     os << item.getStringData();
+    item.releaseString();
     item.verilogLocs.updateIRWithLoc(lineOffset, outputName, context);
   }
 }

@@ -481,6 +481,13 @@ public:
     length = string.size();
   }
 
+  /// Frees the text once it is written; the item then holds empty text.
+  void releaseString() {
+    freeString();
+    pointerData = {nullptr, true};
+    length = 0;
+  }
+
   OpLocMap verilogLocs;
 
 private:
