@@ -110,20 +110,33 @@ static InsertionPoint findLogicOpInsertionPoint(Operation *op) {
 }
 
 /// A declaration of `type`: a variable in procedural code, a net elsewhere.
+/// Builds an `OpTy` at the insertion point of `builder`. The generated
+/// `create` looks the operation up by its name string; spilling makes
+/// several operations per spilled expression, so this looks it up by TypeID.
+template <typename OpTy, typename... Args>
+static OpTy createOp(OpBuilder &builder, Location loc, Args &&...args) {
+  std::optional<RegisteredOperationName> name =
+      RegisteredOperationName::lookup(TypeID::get<OpTy>(), loc.getContext());
+  assert(name && "operation of a loaded dialect");
+  OperationState state(loc, *name);
+  OpTy::build(builder, state, std::forward<Args>(args)...);
+  return cast<OpTy>(builder.create(state));
+}
+
 static Value createDeclaration(OpBuilder &builder, Location loc, Type type,
                                StringAttr name, bool procedural,
                                hw::InnerSymAttr innerSym = {}) {
   if (procedural)
-    return sv::LogicOp::create(builder, loc, type, name, innerSym);
-  return sv::WireOp::create(builder, loc, type, name, innerSym);
+    return createOp<sv::LogicOp>(builder, loc, type, name, innerSym);
+  return createOp<sv::WireOp>(builder, loc, type, name, innerSym);
 }
 
 /// `dest = src`: blocking in procedural code, continuous elsewhere.
 static Operation *createAssignment(OpBuilder &builder, Location loc,
                                    Value dest, Value src, bool procedural) {
   if (procedural)
-    return sv::BPAssignOp::create(builder, loc, dest, src);
-  return sv::AssignOp::create(builder, loc, dest, src);
+    return createOp<sv::BPAssignOp>(builder, loc, dest, src);
+  return createOp<sv::AssignOp>(builder, loc, dest, src);
 }
 
 /// Makes every use of `value` (but those of `except`) a fresh read of `decl`,
@@ -132,18 +145,12 @@ static void replaceUsesWithReads(Value value, Value decl, Location loc,
                                  Operation *except = nullptr) {
   if (value.use_empty())
     return;
-  // One read per use: name the operation once instead of looking it up by
-  // its string for every read.
-  OperationName readName(sv::ReadInOutOp::getOperationName(),
-                         decl.getContext());
   OpBuilder builder(decl.getContext());
   for (OpOperand &use : llvm::make_early_inc_range(value.getUses())) {
     if (use.getOwner() == except)
       continue;
     builder.setInsertionPoint(use.getOwner());
-    OperationState state(loc, readName);
-    sv::ReadInOutOp::build(builder, state, decl);
-    use.set(builder.create(state)->getResult(0));
+    use.set(createOp<sv::ReadInOutOp>(builder, loc, decl));
   }
 }
 
@@ -187,7 +194,7 @@ static void lowerUsersToTemporaryWire(Operation &op,
 
     if (isInOut) {
       result.replaceAllUsesWith(decl);
-      Value read = sv::ReadInOutOp::create(builder, loc, result);
+      Value read = createOp<sv::ReadInOutOp>(builder, loc, result);
       createAssignment(builder, loc, decl, read, procedural);
       return;
     }
@@ -198,7 +205,9 @@ static void lowerUsersToTemporaryWire(Operation &op,
 
   if (op.getNumResults() == 1) {
     StringAttr name = inferStructuralNameForTemporary(op.getResult(0));
-    op.removeAttr("sv.namehint");
+    // Most temporaries carry no hint: look before naming the attribute.
+    if (op.getDiscardableAttrDictionary().contains("sv.namehint"))
+      op.removeDiscardableAttr("sv.namehint");
     spill(op.getResult(0), name);
     return;
   }
