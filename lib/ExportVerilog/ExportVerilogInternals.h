@@ -329,10 +329,15 @@ private:
   /// Measures one value whose operands are already measured.
   EmittedExpressionState measure(mlir::Value value);
 
+  /// A value's measure; an entry not yet measured is a value being
+  /// measured, and a combinational cycle back to it counts 1.
+  struct CachedState {
+    EmittedExpressionState state;
+    bool measured = false;
+  };
+
   const LoweringOptions &options;
-  llvm::DenseMap<mlir::Value, EmittedExpressionState> stateCache;
-  /// Values being measured; a combinational cycle back to one counts 1.
-  llvm::DenseSet<mlir::Value> inProgress;
+  llvm::DenseMap<mlir::Value, CachedState> stateCache;
   bool unknownNodeSeen = false;
 };
 

@@ -1039,24 +1039,25 @@ EmittedExpressionState EmittedExpressionStateManager::measure(Value value) {
 
 EmittedExpressionState
 EmittedExpressionStateManager::getExpressionState(Value value) {
-  auto cached = stateCache.find(value);
-  if (cached != stateCache.end())
-    return cached->second;
-  if (isa<BlockArgument>(value) || inProgress.contains(value))
+  if (isa<BlockArgument>(value))
     return EmittedExpressionState::getBaseState();
+  // One lookup finds the measure, a value being measured, or a new entry.
+  auto [cached, isNew] = stateCache.try_emplace(value);
+  if (!isNew)
+    return cached->second.measured ? cached->second.state
+                                   : EmittedExpressionState::getBaseState();
 
   // Measure the operands bottom-up with an explicit stack, so that a deep
   // expression chain does not recurse once per level.
   SmallVector<Value> stack{value};
-  inProgress.insert(value);
   SmallVector<bool> expanded{false};
   while (!stack.empty()) {
     Value current = stack.back();
     if (!expanded.back()) {
       expanded.back() = true;
       for (Value operand : getMeasuredOperands(current)) {
-        if (isa<BlockArgument>(operand) || stateCache.count(operand) ||
-            !inProgress.insert(operand).second)
+        if (isa<BlockArgument>(operand) ||
+            !stateCache.try_emplace(operand).second)
           continue;
         stack.push_back(operand);
         expanded.push_back(false);
@@ -1066,10 +1067,9 @@ EmittedExpressionStateManager::getExpressionState(Value value) {
     stack.pop_back();
     expanded.pop_back();
     EmittedExpressionState state = measure(current);
-    inProgress.erase(current);
-    stateCache[current] = state;
+    stateCache[current] = {state, /*measured=*/true};
   }
-  return stateCache.lookup(value);
+  return stateCache.find(value)->second.state;
 }
 
 bool EmittedExpressionStateManager::dispatchHeuristic(Operation &op) {
