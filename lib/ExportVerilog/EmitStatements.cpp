@@ -429,7 +429,7 @@ void StmtEmitter::collectColumnWidths(Block &block) {
   typeColumnWidth = collector.getTypeWidth();
 }
 
-void StmtEmitter::emitStatementBlock(Block &body) {
+void StmtEmitter::emitStatementBlock(Block &body, bool releaseTexts) {
   ps << PP::blockBox2;
   size_t savedDeclWordWidth = declWordColumnWidth;
   size_t savedTypeWidth = typeColumnWidth;
@@ -438,8 +438,14 @@ void StmtEmitter::emitStatementBlock(Block &body) {
     collectColumnWidths(body);
   // Blocks nest as deep as the regions of the design.
   runWithSufficientStack([&] {
-    for (Operation &op : body)
+    for (Operation &op : body) {
       emitStatement(&op);
+      // Once the printer has printed every token, nothing points at the
+      // kept texts: a large body need not keep the texts of all of it.
+      if (releaseTexts && state.pp.getNumQueuedTokens() == 0 &&
+          state.saver.getBytesAllocated() > (1u << 20))
+        state.saver.clear();
+    }
   });
   declWordColumnWidth = savedDeclWordWidth;
   typeColumnWidth = savedTypeWidth;
@@ -882,7 +888,7 @@ void StmtEmitter::emitOutputLikeOp(Operation *op,
 //===----------------------------------------------------------------------===//
 
 void ExportVerilog::emitModuleBody(ModuleEmitter &emitter, Block &block) {
-  StmtEmitter(emitter).emitStatementBlock(block);
+  StmtEmitter(emitter).emitStatementBlock(block, /*releaseTexts=*/true);
 }
 
 void ModuleEmitter::emitStatementOp(Operation *op) {

@@ -879,7 +879,9 @@ public:
       : EmitterBase(emitter.state), emitter(emitter) {}
 
   void emitStatement(mlir::Operation *op);
-  void emitStatementBlock(mlir::Block &body);
+  /// With `releaseTexts`, the texts kept for printed tokens are freed between
+  /// statements: only for a block no caller holds tokens around.
+  void emitStatementBlock(mlir::Block &body, bool releaseTexts = false);
   /// The body of a control statement, after its header.
   void
   emitBlockAsStatement(mlir::Block *block,
