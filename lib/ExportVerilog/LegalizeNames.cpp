@@ -305,13 +305,26 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
   });
 
   // Each name is written once, straight into the operation's discardable
-  // attributes.
+  // attributes: the dictionary is built sorted, without an attribute list
+  // in between.
+  SmallVector<NamedAttribute, 8> attrs;
   for (auto [op, name] : queue) {
     StringRef legal = nameResolver.getLegalName(name.getValue());
-    op->setDiscardableAttr(verilogNameAttrName,
-                           legal == name.getValue()
-                               ? name
-                               : StringAttr::get(ctx, legal));
+    NamedAttribute named(verilogNameAttrName,
+                         legal == name.getValue()
+                             ? name
+                             : StringAttr::get(ctx, legal));
+    DictionaryAttr current = op->getDiscardableAttrDictionary();
+    attrs.assign(current.begin(), current.end());
+    auto *pos = llvm::lower_bound(attrs, named);
+    if (pos != attrs.end() && pos->getName() == verilogNameAttrName) {
+      if (pos->getValue() == named.getValue())
+        continue;
+      pos->setValue(named.getValue());
+    } else {
+      attrs.insert(pos, named);
+    }
+    op->setDiscardableAttrs(DictionaryAttr::getWithSorted(ctx, attrs));
   }
   return result;
 }
