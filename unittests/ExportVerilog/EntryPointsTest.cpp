@@ -195,6 +195,26 @@ protected:
     return std::string(full);
   }
 
+  /// Runs `exportOne` (single stream into the given stream, or split into
+  /// `directory`) on each design that reports exactly one error, and expects
+  /// the export to fail with that one error.
+  void expectReportedErrorsFail(
+      llvm::function_ref<LogicalResult(ModuleOp, bool split, raw_ostream &)>
+          exportOne) {
+    for (const char *design : {badNameDesign, twoFilesDesign}) {
+      for (bool split : {false, true}) {
+        errors.clear();
+        OwningOpRef<ModuleOp> module = parse(design);
+        ASSERT_TRUE(module);
+        std::string text;
+        llvm::raw_string_ostream os(text);
+        EXPECT_TRUE(failed(exportOne(*module, split, os)))
+            << design << (split ? " split" : "");
+        EXPECT_EQ(errors.size(), 1u) << design;
+      }
+    }
+  }
+
   MLIRContext context;
   DiagnosticEngine::HandlerID handler;
   std::vector<std::string> errors;
@@ -246,20 +266,10 @@ TEST_P(EntryPointsTest, SplitWithSVOperations) {
 }
 
 TEST_P(EntryPointsTest, ReportedErrorsFailTheFunctions) {
-  for (const char *design : {badNameDesign, twoFilesDesign}) {
-    for (bool split : {false, true}) {
-      errors.clear();
-      OwningOpRef<ModuleOp> module = parse(design);
-      ASSERT_TRUE(module);
-      std::string text;
-      llvm::raw_string_ostream os(text);
-      LogicalResult result = split
-                                 ? exportSplitVerilog(*module, directory)
-                                 : exportVerilog(*module, os);
-      EXPECT_TRUE(failed(result)) << design << (split ? " split" : "");
-      EXPECT_EQ(errors.size(), 1u) << design;
-    }
-  }
+  expectReportedErrorsFail([&](ModuleOp module, bool split, raw_ostream &os) {
+    return split ? exportSplitVerilog(module, directory)
+                 : exportVerilog(module, os);
+  });
   EXPECT_EQ(errors.front(), "modules can be emitted to a single file");
 }
 
@@ -342,20 +352,10 @@ TEST_P(EntryPointsTest, SplitPass) {
 }
 
 TEST_P(EntryPointsTest, ReportedErrorsFailThePasses) {
-  for (const char *design : {badNameDesign, twoFilesDesign}) {
-    for (bool split : {false, true}) {
-      errors.clear();
-      OwningOpRef<ModuleOp> module = parse(design);
-      ASSERT_TRUE(module);
-      std::string text;
-      llvm::raw_string_ostream os(text);
-      auto pass = split ? createExportSplitVerilogPass(directory)
-                        : createExportVerilogPass(os);
-      EXPECT_TRUE(failed(runPass(*module, std::move(pass))))
-          << design << (split ? " split" : "");
-      EXPECT_EQ(errors.size(), 1u) << design;
-    }
-  }
+  expectReportedErrorsFail([&](ModuleOp module, bool split, raw_ostream &os) {
+    return runPass(module, split ? createExportSplitVerilogPass(directory)
+                                 : createExportVerilogPass(os));
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Threading, EntryPointsTest, ::testing::Bool(),
