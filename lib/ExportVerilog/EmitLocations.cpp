@@ -322,19 +322,15 @@ void OpLocMap::addEndLoc(Operation *op) {
   it->second.back().end = currentPosition();
 }
 
-void OpLocMap::updateIRWithLoc(unsigned lineOffset, StringAttr fileName,
-                               MLIRContext *context) {
+void OpLocMap::takeLocations(
+    unsigned lineOffset, StringAttr fileName, MLIRContext *context,
+    std::vector<std::pair<Operation *, Location>> &out) {
   if (map.empty())
     return;
   if (!verilogLineAttr) {
     verilogLineAttr = StringAttr::get(context, "verilogLocations");
     metadataAttr = StringAttr::get(context, "Range");
   }
-  // Replicated operations are printed into several files, and the split
-  // export writes its files concurrently: serialize the read-modify-write
-  // of shared locations so that no emission loses its layer.
-  static std::mutex writeBackMutex;
-  std::lock_guard<std::mutex> lock(writeBackMutex);
   for (auto &[op, ranges] : map) {
     SmallVector<Location, 2> rangeLocs;
     for (const LocationRange &range : ranges) {
@@ -345,7 +341,6 @@ void OpLocMap::updateIRWithLoc(unsigned lineOffset, StringAttr fileName,
                                          range.end.second);
       rangeLocs.push_back(FusedLoc::get(context, {begin, end}, metadataAttr));
     }
-    Location verilogLoc = FusedLoc::get(context, rangeLocs, verilogLineAttr);
-    op->setLoc(FusedLoc::get(context, {op->getLoc(), verilogLoc}));
+    out.emplace_back(op, FusedLoc::get(context, rangeLocs, verilogLineAttr));
   }
 }

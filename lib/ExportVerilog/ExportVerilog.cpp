@@ -451,11 +451,31 @@ void SharedEmitterState::collectOpsForFile(const FileInfo &file,
     list.emplace_back(replicatedOpList[nextReplicated]);
 }
 
-void VerilogEmitterState::addVerilogLocToOps(unsigned lineOffset,
-                                             StringAttr fileName) {
-  verilogLocMap.updateIRWithLoc(lineOffset, fileName,
-                                topModule.getContext());
-  verilogLocMap.clear();
+void SharedEmitterState::recordOutputLocations(StringAttr file,
+                                               OpLocMap &locations,
+                                               unsigned lineOffset) {
+  if (locations.empty())
+    return;
+  std::vector<std::pair<Operation *, Location>> taken;
+  locations.takeLocations(lineOffset, file, topModule.getContext(), taken);
+  locations.clear();
+  std::lock_guard<std::mutex> lock(outputLocationsMutex);
+  auto &kept = outputLocations[file];
+  kept.insert(kept.end(), taken.begin(), taken.end());
+}
+
+void SharedEmitterState::writeBackOutputLocations(
+    ArrayRef<StringAttr> fileOrder) {
+  MLIRContext *context = topModule.getContext();
+  for (StringAttr file : fileOrder) {
+    auto it = outputLocations.find(file);
+    if (it == outputLocations.end())
+      continue;
+    for (auto &[op, verilogLoc] : it->second)
+      op->setLoc(FusedLoc::get(context, {op->getLoc(), verilogLoc}));
+    outputLocations.erase(it);
+  }
+  assert(outputLocations.empty() && "output locations of an unlisted file");
 }
 
 /// Calls `emit` on every item of `list` on the context's threads, and
@@ -614,7 +634,7 @@ void SharedEmitterState::emitOps(std::vector<StringOrOpToEmit> &list,
         // than pile up over the whole list.
         state.saver.clear();
         // Lines are counted from 1, as on the parallel path.
-        state.addVerilogLocToOps(1, outputName);
+        recordOutputLocations(outputName, locMap, 1);
       } else {
         os << item.getStringData();
       }
@@ -698,7 +718,7 @@ void SharedEmitterState::emitOps(std::vector<StringOrOpToEmit> &list,
       if (emitOpInto(*this, op, os, outputName, item.verilogLocs))
         setErrorReported();
       // Lines are counted from 1 everywhere.
-      item.verilogLocs.updateIRWithLoc(1, outputName, context);
+      recordOutputLocations(outputName, item.verilogLocs, 1);
       continue;
     }
     if (writeDirectly) {
@@ -710,7 +730,7 @@ void SharedEmitterState::emitOps(std::vector<StringOrOpToEmit> &list,
     unsigned lineOffset = os.getLine() + 1;
     os << item.getStringData();
     item.releaseString();
-    item.verilogLocs.updateIRWithLoc(lineOffset, outputName, context);
+    recordOutputLocations(outputName, item.verilogLocs, lineOffset);
   }
 }
 
@@ -808,9 +828,10 @@ static LogicalResult exportVerilogImpl(ModuleOp module, llvm::raw_ostream &os) {
   }
 
   llvm::formatted_raw_ostream rs(os);
-  emitter.emitOps(list, rs, StringAttr::get(module.getContext(), ""),
-                  /*inParallel=*/true, /*target=*/&os);
+  StringAttr outputName = StringAttr::get(module.getContext(), "");
+  emitter.emitOps(list, rs, outputName, /*inParallel=*/true, /*target=*/&os);
   rs.flush();
+  emitter.writeBackOutputLocations(outputName);
   // A failed write to standard output is reported here rather than left to
   // the stream's destructor at exit, which would end the process with a
   // fatal error. Other streams belong to the caller, who checks them.
@@ -895,10 +916,17 @@ static LogicalResult exportSplitVerilogImpl(ModuleOp module,
     module.emitError(error);
     emitter.setErrorReported();
   };
-  auto emitFile = [&](size_t index) {
-    auto &entry = *(files.begin() + index);
+  MLIRContext *context = module.getContext();
+  std::vector<StringAttr> fullPaths;
+  fullPaths.reserve(files.size());
+  for (auto &entry : files) {
     SmallString<128> fullPath(dirname);
     appendPossiblyAbsolutePath(fullPath, entry.first.getValue());
+    fullPaths.push_back(StringAttr::get(context, fullPath));
+  }
+  auto emitFile = [&](size_t index) {
+    auto &entry = *(files.begin() + index);
+    StringRef fullPath = fullPaths[index].getValue();
     if (!createOutputDirectory(fullPath, emitter))
       return;
     std::vector<StringOrOpToEmit> list;
@@ -909,8 +937,7 @@ static LogicalResult exportSplitVerilogImpl(ModuleOp module,
       llvm::raw_string_ostream sos(text);
       llvm::formatted_raw_ostream rs(sos);
       rs.SetBufferSize(8192);
-      emitter.emitOps(list, rs, StringAttr::get(module.getContext(), fullPath),
-                      /*inParallel=*/false);
+      emitter.emitOps(list, rs, fullPaths[index], /*inParallel=*/false);
       rs.flush();
     }
     std::string error;
@@ -918,8 +945,8 @@ static LogicalResult exportSplitVerilogImpl(ModuleOp module,
       reportWriteError(error);
   };
 
-  MLIRContext *context = module.getContext();
   parallelFor(context, 0, files.size(), emitFile);
+  emitter.writeBackOutputLocations(fullPaths);
 
   SmallString<128> filelistPath(dirname);
   llvm::sys::path::append(filelistPath, "filelist.f");

@@ -39,6 +39,7 @@
 #include "llvm/Support/FormattedStream.h"
 
 #include <atomic>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -391,9 +392,12 @@ public:
       addEndLoc(mark.first);
   }
 
-  /// Writes every recorded range into its operation's location.
-  void updateIRWithLoc(unsigned lineOffset, mlir::StringAttr fileName,
-                       mlir::MLIRContext *context);
+  /// Appends, for every operation with recorded ranges, the location that
+  /// names those ranges in `fileName` (lines shifted by `lineOffset`).
+  void takeLocations(
+      unsigned lineOffset, mlir::StringAttr fileName,
+      mlir::MLIRContext *context,
+      std::vector<std::pair<mlir::Operation *, mlir::Location>> &out);
 
   void clear() { map.clear(); }
   bool empty() const { return map.empty(); }
@@ -535,6 +539,18 @@ struct SharedEmitterState {
   /// Records that an error was reported.
   void setErrorReported() { errorReported.exchange(true); }
 
+  /// Keeps the output locations recorded in `locations` (for the output
+  /// `file`, lines shifted by `lineOffset`) and clears it. They reach the IR
+  /// only through writeBackOutputLocations: the emitters read operations'
+  /// locations, and a replicated operation is printed into several files,
+  /// so writing them back earlier would make what is printed depend on the
+  /// order in which files are emitted (and race with other threads).
+  void recordOutputLocations(mlir::StringAttr file, OpLocMap &locations,
+                             unsigned lineOffset);
+  /// Writes the kept output locations into the IR, file by file in
+  /// `fileOrder`, so that the result is the same however many threads ran.
+  void writeBackOutputLocations(llvm::ArrayRef<mlir::StringAttr> fileOrder);
+
   mlir::ModuleOp topModule;
   FileInfo mainFile;
   llvm::MapVector<mlir::StringAttr, FileInfo> outputFiles;
@@ -546,6 +562,12 @@ struct SharedEmitterState {
   GlobalNameTable nameTable;
   llvm::DenseMap<mlir::StringAttr, mlir::Operation *> fileOpsByName;
   llvm::DenseMap<mlir::StringAttr, emit::FragmentOp> fragmentsByName;
+
+private:
+  std::mutex outputLocationsMutex;
+  llvm::DenseMap<mlir::StringAttr,
+                 std::vector<std::pair<mlir::Operation *, mlir::Location>>>
+      outputLocations;
 };
 
 //===----------------------------------------------------------------------===//
@@ -571,9 +593,6 @@ public:
         pp(os, options.lineWidthLimit,
            std::max(8191u, options.lineWidthLimit), /*currentColumn=*/0,
            &saver) {}
-
-  /// Writes the recorded output locations into the IR and forgets them.
-  void addVerilogLocToOps(unsigned lineOffset, mlir::StringAttr fileName);
 
   mlir::ModuleOp topModule;
   SharedEmitterState &shared;
