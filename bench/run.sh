@@ -60,9 +60,3 @@ for script in "$bench_dir"/*.sh; do
   bash "$script" "$build_dir"
   echo
 done
-
-# Export benchmarks on generated designs (needs orvix-verilog, i.e. a build
-# with ORVIX_BUILD_EXPORT=ON).
-if [ -x "$build_dir/bin/orvix-verilog" ]; then
-  bash "$(dirname "$0")/export-bench.sh" "$build_dir"
-fi
