@@ -36,6 +36,7 @@
 #include "llvm/ADT/SmallPtrSet.h"
 #include "llvm/ADT/StringMap.h"
 #include "llvm/ADT/StringSet.h"
+#include "llvm/Support/Allocator.h"
 #include "llvm/Support/FormattedStream.h"
 
 #include <atomic>
@@ -148,14 +149,25 @@ public:
   /// Marks `name` as taken without changing it.
   void reserveName(llvm::StringRef name) { takenNames.try_emplace(name, 0); }
 
+  /// Makes room for about `numNames` names before the first one is taken, so
+  /// that the table does not grow step by step.
+  void reserve(unsigned numNames) {
+    if (takenNames.empty())
+      takenNames = TakenNames(numNames);
+  }
+
   /// Names of an enclosing scope that no name handed out here may take.
   /// They are looked up, not copied: many scopes share them.
   void setOuterNames(const llvm::StringSet<> *names) { outerNames = names; }
 
 private:
+  /// The names of a scope are dropped together: their texts live in a bump
+  /// allocator.
+  using TakenNames = llvm::StringMap<uint64_t, llvm::BumpPtrAllocator>;
+
   const LoweringOptions &options;
   bool strictMode;
-  llvm::StringMap<uint64_t> takenNames;
+  TakenNames takenNames;
   const llvm::StringSet<> *outerNames = nullptr;
 };
 

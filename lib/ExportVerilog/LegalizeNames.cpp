@@ -26,8 +26,9 @@ using namespace orvix::ExportVerilog;
 StringRef NameCollisionResolver::getLegalName(StringRef name) {
   bool strict = strictMode || options.nameLegalizerMode;
   StringRef legal = sv::legalizeName(name, takenNames, strict);
-  // Asking again hands out the next candidate.
-  while (outerNames && outerNames->contains(legal))
+  // Asking again hands out the next candidate. Most designs declare nothing
+  // in the compilation unit: an empty set is not even hashed against.
+  while (outerNames && !outerNames->empty() && outerNames->contains(legal))
     legal = sv::legalizeName(name, takenNames, strict);
   return legal;
 }

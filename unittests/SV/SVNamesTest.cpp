@@ -35,10 +35,21 @@ TEST(SVNamesTest, ValidityOfNames) {
       {"nettype", false, false},
       // Keywords are case sensitive.
       {"Module", true, true},
+      // The shortest and the longest reserved words, and words that share
+      // a first letter and a length with them.
+      {"do", false, false},
+      {"dp", true, true},
+      {"pulsestyle_ondetect", false, false},
+      {"pulsestyle_ondetecx", true, true},
+      {"xor", false, false},
+      {"xorr", true, true},
       // Compiler directives are reserved only in strict mode.
       {"define", true, false},
       {"timescale", true, false},
       {"__FILE__", true, false},
+      {"__LINE__", true, false},
+      {"__FILEX_", true, true},
+      {"nounconnected_drive", true, false},
   };
   for (const auto &c : cases) {
     EXPECT_EQ(isNameValid(c.name, false), c.relaxed) << c.name;
@@ -99,6 +110,23 @@ TEST(SVNamesTest, StrictModeRewritesDollarsAndDirectives) {
   std::string name = legalizeName("define", strictTaken, true).str();
   EXPECT_NE(name, "define");
   EXPECT_TRUE(isNameValid(name, true)) << name;
+}
+
+TEST(SVNamesTest, BumpAllocatedTableHandsOutTheSameNames) {
+  // Sequences mixing free, taken, illegal and reserved names, in both modes.
+  const char *names[] = {"a",   "a",     "",    "",      "_GEN", "_GEN_0",
+                         "reg", "reg_0", "reg", "1x",    "_1x",  "a$b",
+                         "a_b", "define", "__FILE__", "x-y", "x_y", ""};
+  for (bool strict : {false, true}) {
+    llvm::StringMap<uint64_t> mallocTable;
+    llvm::StringMap<uint64_t, llvm::BumpPtrAllocator> bumpTable;
+    for (const char *name : names) {
+      std::string expected = legalizeName(name, mallocTable, strict).str();
+      EXPECT_EQ(legalizeName(name, bumpTable, strict), expected)
+          << name << (strict ? " (strict)" : "");
+    }
+    EXPECT_EQ(bumpTable.size(), mallocTable.size());
+  }
 }
 
 TEST(SVNamesTest, ManyCollisionsStayUnique) {

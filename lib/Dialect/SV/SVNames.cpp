@@ -6,6 +6,7 @@
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/ADT/StringSet.h"
 
+#include <cassert>
 #include <string>
 
 using namespace orvix;
@@ -68,10 +69,47 @@ struct ReservedSets {
   llvm::StringSet<> strict;
   ReservedSets() {
     for (const char *word : kKeywords)
-      keywords.insert(word);
+      add(keywords, keywordLengths, word);
     for (const char *word : kStrictReserved)
-      strict.insert(word);
+      add(strict, strictLengths, word);
   }
+
+  /// Whether a reserved word of the mode has the first character and the
+  /// length of `name`: nearly every name is told apart by this alone, without
+  /// hashing it.
+  bool mayBeReserved(llvm::StringRef name, bool strictMode) const {
+    if (name.empty() || name.size() >= maxLength)
+      return false;
+    int slot = getSlot(name.front());
+    if (slot < 0)
+      return false;
+    uint32_t lengths = keywordLengths[slot];
+    if (strictMode)
+      lengths |= strictLengths[slot];
+    return (lengths >> name.size()) & 1;
+  }
+
+private:
+  /// Reserved words are shorter than this.
+  static constexpr size_t maxLength = 32;
+  /// Reserved words start with a lowercase letter or '_'.
+  static constexpr int numSlots = 27;
+  static int getSlot(char c) {
+    if (c >= 'a' && c <= 'z')
+      return c - 'a';
+    return c == '_' ? 26 : -1;
+  }
+  static void add(llvm::StringSet<> &set, uint32_t *lengths, const char *word) {
+    llvm::StringRef name(word);
+    set.insert(name);
+    int slot = getSlot(name.front());
+    assert(slot >= 0 && name.size() < maxLength && "unexpected reserved word");
+    lengths[slot] |= uint32_t(1) << name.size();
+  }
+
+  /// Per first character, bit n set when a reserved word has length n.
+  uint32_t keywordLengths[numSlots] = {};
+  uint32_t strictLengths[numSlots] = {};
 };
 } // namespace
 
@@ -93,6 +131,8 @@ static bool isLegalChar(char c, bool strictMode) {
 /// Reserved in the given mode (keywords and, in strict mode, directives).
 static bool isReserved(llvm::StringRef name, bool strictMode) {
   const auto &sets = getReservedSets();
+  if (!sets.mayBeReserved(name, strictMode))
+    return false;
   return sets.keywords.contains(name) ||
          (strictMode && sets.strict.contains(name));
 }
@@ -121,9 +161,9 @@ static std::string sanitizeName(llvm::StringRef name, bool strictMode) {
   return result;
 }
 
-llvm::StringRef sv::legalizeName(llvm::StringRef name,
-                                 llvm::StringMap<uint64_t> &takenNames,
-                                 bool strictMode) {
+template <typename MapT>
+static llvm::StringRef legalizeNameIn(llvm::StringRef name, MapT &takenNames,
+                                      bool strictMode) {
   // Nearly every name is legal as given: only the others are copied.
   std::string sanitized;
   llvm::StringRef base = name;
@@ -162,4 +202,17 @@ llvm::StringRef sv::legalizeName(llvm::StringRef name,
     if (isFree)
       entry = takenNames.find(base);
   }
+}
+
+llvm::StringRef sv::legalizeName(llvm::StringRef name,
+                                 llvm::StringMap<uint64_t> &takenNames,
+                                 bool strictMode) {
+  return legalizeNameIn(name, takenNames, strictMode);
+}
+
+llvm::StringRef sv::legalizeName(
+    llvm::StringRef name,
+    llvm::StringMap<uint64_t, llvm::BumpPtrAllocator> &takenNames,
+    bool strictMode) {
+  return legalizeNameIn(name, takenNames, strictMode);
 }

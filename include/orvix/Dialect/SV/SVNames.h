@@ -17,6 +17,7 @@
 
 #include "llvm/ADT/StringMap.h"
 #include "llvm/ADT/StringRef.h"
+#include "llvm/Support/Allocator.h"
 
 #include <cstdint>
 
@@ -39,6 +40,12 @@ bool isNameValid(llvm::StringRef name, bool strictMode = false);
 llvm::StringRef legalizeName(llvm::StringRef name,
                              llvm::StringMap<uint64_t> &takenNames,
                              bool strictMode = false);
+/// The same for a table whose entries live in a bump allocator: a scope whose
+/// names are all dropped together pays no allocation per name.
+llvm::StringRef
+legalizeName(llvm::StringRef name,
+             llvm::StringMap<uint64_t, llvm::BumpPtrAllocator> &takenNames,
+             bool strictMode = false);
 
 } // namespace sv
 } // namespace orvix
