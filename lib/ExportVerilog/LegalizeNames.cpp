@@ -212,57 +212,14 @@ static LogicalResult
 legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
                          const LoweringOptions &options,
                          const GlobalNameTable &globalNames) {
-  NameCollisionResolver nameResolver(options);
-  globalNames.addReservedNames(nameResolver);
   MLIRContext *ctx = module->getContext();
 
-  // Parameter names belong to the module's scope too.
-  if (auto hwModule = dyn_cast<hw::HWModuleOp>(module.getOperation()))
-    if (ArrayAttr params = hwModule.getParameters())
-      for (auto param : params.getAsRange<hw::ParamDeclAttr>())
-        nameResolver.reserveName(
-            globalNames.lookupParameterName(hwModule, param.getName())
-                .getValue());
-
-  // Ports come first, so that they keep their names.
-  SmallVector<Attribute> portNames;
-  bool changed = false;
-  hw::ModulePortInfo ports = module.getPortList();
-  bool isFunc = isa<sv::FuncOp>(module.getOperation());
-  // The explicitly returned port is named like the function: no argument
-  // may take that name.
-  if (isFunc)
-    nameResolver.reserveName(getSymOpName(module));
-  for (const hw::PortInfo &port : ports) {
-    Attribute newName;
-    if (isFunc && port.attrs &&
-        port.attrs.get("sv.func.explicitly_returned")) {
-      newName = StringAttr::get(ctx, getSymOpName(module));
-      changed = true;
-    } else if (auto fixed = port.attrs ? port.attrs.getAs<StringAttr>(
-                                             getVerilogNameAttrName())
-                                       : StringAttr()) {
-      auto legal =
-          StringAttr::get(ctx, nameResolver.getLegalName(fixed.getValue()));
-      newName = legal;
-      changed |= legal != fixed;
-    } else {
-      StringRef legal = nameResolver.getLegalName(port.getName());
-      if (legal != port.getName()) {
-        newName = StringAttr::get(ctx, legal);
-        changed = true;
-      }
-    }
-    portNames.push_back(newName);
-  }
-  if (changed)
-    module.setPortAttrs(StringAttr::get(ctx, getVerilogNameAttrName()),
-                        portNames);
-
   // Names fixed in advance anywhere in the body are reserved before any
-  // other local name is handed out.
+  // other local name is handed out, but after the ports. The body is walked
+  // first, so that the name table is sized once for every name it takes.
   static const LocalNameKinds localNameKinds;
   auto verilogNameAttrName = StringAttr::get(ctx, getVerilogNameAttrName());
+  SmallVector<StringRef> fixedNames;
   SmallVector<std::pair<Operation *, StringAttr>> queue;
   LogicalResult result = success();
   walkWithoutRecursion(module, [&](Operation *op) {
@@ -282,7 +239,7 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
         queue.push_back({op, fixed});
         return;
       }
-      nameResolver.reserveName(fixed.getValue());
+      fixedNames.push_back(fixed.getValue());
       return;
     }
     std::optional<LocalNameKind> kind = localNameKinds.lookup(op);
@@ -304,6 +261,66 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
     else if (options.labelUnlabeledAssertions)
       queue.push_back({op, StringAttr::get(ctx, getAssertionKindWord(*kind))});
   });
+
+  // The ports are read from the module type and the port dictionaries: the
+  // full port list (with locations) is not needed here.
+  ArrayRef<hw::ModulePort> ports = module.getHWModuleType().getPorts();
+  SmallVector<Attribute> portAttrs = module.getAllPortAttrs();
+  auto hwModule = dyn_cast<hw::HWModuleOp>(module.getOperation());
+  ArrayAttr params = hwModule ? hwModule.getParameters() : ArrayAttr();
+
+  NameCollisionResolver nameResolver(options);
+  nameResolver.reserve(globalNames.designReservedNames.size() +
+                       (params ? params.size() : 0) + 1 + ports.size() +
+                       fixedNames.size() + queue.size());
+  globalNames.addReservedNames(nameResolver);
+
+  // Parameter names belong to the module's scope too.
+  if (params)
+    for (auto param : params.getAsRange<hw::ParamDeclAttr>())
+      nameResolver.reserveName(
+          globalNames.lookupParameterName(hwModule, param.getName())
+              .getValue());
+
+  // Ports come first, so that they keep their names.
+  SmallVector<Attribute> portNames;
+  portNames.reserve(ports.size());
+  bool changed = false;
+  bool isFunc = isa<sv::FuncOp>(module.getOperation());
+  // The explicitly returned port is named like the function: no argument
+  // may take that name.
+  if (isFunc)
+    nameResolver.reserveName(getSymOpName(module));
+  for (auto [index, port] : llvm::enumerate(ports)) {
+    DictionaryAttr attrs =
+        index < portAttrs.size()
+            ? dyn_cast_or_null<DictionaryAttr>(portAttrs[index])
+            : DictionaryAttr();
+    StringRef portName = port.name ? port.name.getValue() : StringRef();
+    Attribute newName;
+    if (isFunc && attrs && attrs.get("sv.func.explicitly_returned")) {
+      newName = StringAttr::get(ctx, getSymOpName(module));
+      changed = true;
+    } else if (auto fixed = attrs ? attrs.getAs<StringAttr>(verilogNameAttrName)
+                                  : StringAttr()) {
+      auto legal =
+          StringAttr::get(ctx, nameResolver.getLegalName(fixed.getValue()));
+      newName = legal;
+      changed |= legal != fixed;
+    } else {
+      StringRef legal = nameResolver.getLegalName(portName);
+      if (legal != portName) {
+        newName = StringAttr::get(ctx, legal);
+        changed = true;
+      }
+    }
+    portNames.push_back(newName);
+  }
+  if (changed)
+    module.setPortAttrs(verilogNameAttrName, portNames);
+
+  for (StringRef fixed : fixedNames)
+    nameResolver.reserveName(fixed);
 
   // Each name is written once, straight into the operation's discardable
   // attributes: the dictionary is built sorted, without an attribute list
