@@ -208,10 +208,60 @@ static bool checkFixedName(Operation *op, StringRef name, bool strictMode) {
   return false;
 }
 
+namespace {
+/// The attributes that store chosen names, shared by the modules named one
+/// after the other on a thread. Small modules take the same generated names
+/// ("_GEN_3") again and again; each would otherwise unique the name and a
+/// dictionary holding only it anew.
+class NameAttrCache {
+public:
+  /// Without `shared`, nothing is kept: the names of a single module are all
+  /// distinct, a cache would only cost.
+  NameAttrCache(MLIRContext *ctx, StringAttr verilogNameAttrName, bool shared)
+      : ctx(ctx), verilogNameAttrName(verilogNameAttrName), shared(shared) {}
+
+  /// The name attribute of `name`.
+  StringAttr getName(StringRef name) {
+    return shared ? lookup(name).name : StringAttr::get(ctx, name);
+  }
+
+  /// The discardable attributes of an operation that has none but the name
+  /// `name`.
+  DictionaryAttr getNameOnlyDictionary(StringRef name) {
+    if (!shared)
+      return DictionaryAttr::getWithSorted(
+          ctx, {NamedAttribute(verilogNameAttrName, getName(name))});
+    Entry &entry = lookup(name);
+    if (!entry.nameOnly)
+      entry.nameOnly = DictionaryAttr::getWithSorted(
+          ctx, {NamedAttribute(verilogNameAttrName, entry.name)});
+    return entry.nameOnly;
+  }
+
+private:
+  struct Entry {
+    StringAttr name;
+    DictionaryAttr nameOnly;
+  };
+  Entry &lookup(StringRef name) {
+    auto [it, inserted] = entries.try_emplace(name);
+    if (inserted)
+      it->second.name = StringAttr::get(ctx, name);
+    return it->second;
+  }
+
+  MLIRContext *ctx;
+  StringAttr verilogNameAttrName;
+  bool shared;
+  llvm::StringMap<Entry, llvm::BumpPtrAllocator> entries;
+};
+} // namespace
+
 static LogicalResult
 legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
                          const LoweringOptions &options,
-                         const GlobalNameTable &globalNames) {
+                         const GlobalNameTable &globalNames,
+                         NameAttrCache &nameAttrs) {
   MLIRContext *ctx = module->getContext();
 
   // Names fixed in advance anywhere in the body are reserved before any
@@ -328,11 +378,17 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
   SmallVector<NamedAttribute, 8> attrs;
   for (auto [op, name] : queue) {
     StringRef legal = nameResolver.getLegalName(name.getValue());
-    NamedAttribute named(verilogNameAttrName,
-                         legal == name.getValue()
-                             ? name
-                             : StringAttr::get(ctx, legal));
     DictionaryAttr current = op->getDiscardableAttrDictionary();
+    // Most declarations carry no other discardable attribute. A name kept
+    // as given is stored as the very attribute it came from.
+    if (current.empty() &&
+        (legal != name.getValue() || nameAttrs.getName(legal) == name)) {
+      op->setDiscardableAttrs(nameAttrs.getNameOnlyDictionary(legal));
+      continue;
+    }
+    NamedAttribute named(verilogNameAttrName, legal == name.getValue()
+                                                  ? name
+                                                  : nameAttrs.getName(legal));
     attrs.assign(current.begin(), current.end());
     auto *pos = llvm::lower_bound(attrs, named);
     if (pos != attrs.end() && pos->getName() == verilogNameAttrName) {
@@ -446,10 +502,28 @@ GlobalNameResolver::GlobalNameResolver(ModuleOp topLevel,
   SmallVector<hw::HWEmittableModuleLike> modules(
       body->getOps<hw::HWEmittableModuleLike>());
   std::atomic<bool> localNamesFailed = false;
-  parallelForInRuns(topLevel.getContext(), modules.size(), [&](size_t i) {
-    if (failed(legalizeModuleLocalNames(modules[i], options, table)))
-      localNamesFailed = true;
-  });
+  auto verilogNameAttrName = StringAttr::get(ctx, getVerilogNameAttrName());
+  auto nameModules = [&](size_t begin, size_t end) {
+    NameAttrCache nameAttrs(ctx, verilogNameAttrName,
+                            /*shared=*/end - begin > 1);
+    for (size_t i = begin; i != end; ++i)
+      if (failed(legalizeModuleLocalNames(modules[i], options, table,
+                                          nameAttrs)))
+        localNamesFailed = true;
+  };
+  // Single-threaded, every module shares one cache of name attributes. On
+  // threads the modules are handed out in runs (each hand-out takes locks
+  // for the order of diagnostics), a cache per run.
+  if (!ctx->isMultithreadingEnabled()) {
+    nameModules(0, modules.size());
+  } else {
+    constexpr size_t runLength = 16;
+    size_t numRuns = (modules.size() + runLength - 1) / runLength;
+    mlir::parallelFor(ctx, 0, numRuns, [&](size_t run) {
+      nameModules(run * runLength,
+                  std::min(modules.size(), (run + 1) * runLength));
+    });
+  }
   table.failed |= localNamesFailed;
 
   gatherEnumPrefixes(topLevel);
