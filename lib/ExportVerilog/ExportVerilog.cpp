@@ -619,11 +619,32 @@ void SharedEmitterState::emitOps(std::vector<StringOrOpToEmit> &list,
     return true;
   };
 
+  // Without recorded locations nothing needs the line and column of `os`,
+  // and scanning every byte for them would be the bulk of the writing.
+  bool writeDirectly = target && !loweringOptions.trackOutputLocations;
+  bool wasUnbuffered = false;
+  if (writeDirectly) {
+    // `os` leaves `target` unbuffered; buffer it meanwhile rather than make a
+    // system call per write.
+    os.flush();
+    wasUnbuffered = target->GetBufferSize() == 0;
+    if (wasUnbuffered)
+      target->SetBufferSize(1 << 16);
+  }
+  llvm::scope_exit restoreBuffering([&] {
+    if (!writeDirectly)
+      return;
+    os.flush();
+    if (wasUnbuffered)
+      target->SetUnbuffered();
+  });
+
   if (!inParallel || !context->isMultithreadingEnabled() ||
       hasOneOperationAtMost()) {
+    llvm::raw_ostream &out = writeDirectly ? *target : os;
     OpLocMap locMap(os);
     VerilogEmitterState state(topModule, *this, loweringOptions, symbolIndex,
-                              nameTable, fileOpsByName, os, outputName,
+                              nameTable, fileOpsByName, out, outputName,
                               locMap);
     for (StringOrOpToEmit &item : list) {
       item.verilogLocs.setStream(os);
@@ -636,7 +657,7 @@ void SharedEmitterState::emitOps(std::vector<StringOrOpToEmit> &list,
         // Lines are counted from 1, as on the parallel path.
         recordOutputLocations(outputName, locMap, 1);
       } else {
-        os << item.getStringData();
+        out << item.getStringData();
       }
     }
     if (state.hadEmitError)
@@ -661,26 +682,6 @@ void SharedEmitterState::emitOps(std::vector<StringOrOpToEmit> &list,
     fos.flush();
     item.setString(buffer);
   };
-
-  // Without recorded locations nothing needs the line and column of `os`,
-  // and scanning every byte for them would be the bulk of the stitching.
-  bool writeDirectly = target && !loweringOptions.trackOutputLocations;
-  bool wasUnbuffered = false;
-  if (writeDirectly) {
-    // `os` leaves `target` unbuffered; buffer it meanwhile rather than make a
-    // system call per item.
-    os.flush();
-    wasUnbuffered = target->GetBufferSize() == 0;
-    if (wasUnbuffered)
-      target->SetBufferSize(1 << 16);
-  }
-  llvm::scope_exit restoreBuffering([&] {
-    if (!writeDirectly)
-      return;
-    os.flush();
-    if (wasUnbuffered)
-      target->SetUnbuffered();
-  });
 
   if (writeDirectly && llvm::none_of(list, [&](StringOrOpToEmit &item) {
         Operation *op = item.getOperation();
@@ -937,7 +938,8 @@ static LogicalResult exportSplitVerilogImpl(ModuleOp module,
       llvm::raw_string_ostream sos(text);
       llvm::formatted_raw_ostream rs(sos);
       rs.SetBufferSize(8192);
-      emitter.emitOps(list, rs, fullPaths[index], /*inParallel=*/false);
+      emitter.emitOps(list, rs, fullPaths[index], /*inParallel=*/false,
+                      /*target=*/&sos);
       rs.flush();
     }
     std::string error;

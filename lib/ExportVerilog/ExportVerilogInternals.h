@@ -541,9 +541,9 @@ struct SharedEmitterState {
 
   /// Prints `list` into `os`, in parallel when asked and allowed. `target`,
   /// when given, is the stream `os` writes to: when no output locations are
-  /// recorded, text emitted in parallel is written to it directly, skipping
-  /// the line and column tracking of `os` (whose line and column then no
-  /// longer match the output).
+  /// recorded, all text is written to it directly, skipping the line and
+  /// column tracking of `os` (whose line and column then no longer match the
+  /// output).
   void emitOps(std::vector<StringOrOpToEmit> &list,
                llvm::formatted_raw_ostream &os, mlir::StringAttr outputName,
                bool inParallel, llvm::raw_ostream *target = nullptr);
@@ -595,7 +595,7 @@ public:
                       const GlobalNameTable &globalNames,
                       const llvm::DenseMap<mlir::StringAttr, mlir::Operation *>
                           &fileMapping,
-                      llvm::formatted_raw_ostream &os,
+                      llvm::raw_ostream &os,
                       mlir::StringAttr fileName, OpLocMap &verilogLocMap)
       : topModule(topModule), shared(shared), options(options),
         symbolCache(symbolCache), globalNames(globalNames),
@@ -612,7 +612,9 @@ public:
   const hw::HWSymbolCache &symbolCache;
   const GlobalNameTable &globalNames;
   const llvm::DenseMap<mlir::StringAttr, mlir::Operation *> &fileMapping;
-  llvm::formatted_raw_ostream &os;
+  /// Where the text goes: a stream that counts lines and columns only when
+  /// output locations are recorded (through the location map).
+  llvm::raw_ostream &os;
   mlir::StringAttr fileName;
   bool hadEmitError = false;
   bool newlinePending = false;
