@@ -20,18 +20,110 @@ using namespace orvix::pretty;
 // Location comments
 //===----------------------------------------------------------------------===//
 
-/// Adds the leaf locations of `loc` to `locations`, looking into fusions.
-static void collectAndUniqueLocations(Location loc,
-                                      SmallPtrSetImpl<Attribute> &locations) {
-  if (auto fused = dyn_cast<FusedLoc>(loc)) {
-    runWithSufficientStack([&] {
-      for (Location member : fused.getLocations())
-        collectAndUniqueLocations(member, locations);
-    });
-    return;
+namespace {
+/// The distinct leaf locations of one comment (fusions looked into), in the
+/// order first seen. A statement names few locations: they are searched
+/// linearly until there are many.
+class LeafLocations {
+public:
+  void add(Location loc) {
+    if (auto fused = dyn_cast<FusedLoc>(loc)) {
+      runWithSufficientStack([&] {
+        for (Location member : fused.getLocations())
+          add(member);
+      });
+      return;
+    }
+    Attribute attr = loc;
+    if (!index.empty()) {
+      if (index.insert(attr).second)
+        items.push_back(attr);
+      return;
+    }
+    if (llvm::is_contained(items, attr))
+      return;
+    if (items.size() == kLinearLimit) {
+      index.insert(items.begin(), items.end());
+      index.insert(attr);
+    }
+    items.push_back(attr);
   }
-  locations.insert(loc);
-}
+
+  ArrayRef<Attribute> get() const { return items; }
+
+private:
+  static constexpr size_t kLinearLimit = 16;
+  SmallVector<Attribute, kLinearLimit> items;
+  llvm::DenseSet<Attribute> index;
+};
+
+/// Builds the text of a location comment into a character buffer. Texts
+/// taken from the IR (file and location names) are noted when they are not
+/// plain ASCII: only then does the finished comment need a scan for what a
+/// line comment cannot hold.
+class LocationTextBuilder {
+public:
+  explicit LocationTextBuilder(SmallVectorImpl<char> &out) : out(out) {}
+
+  void text(StringRef str) { out.append(str.begin(), str.end()); }
+  void irText(StringRef str) {
+    if (!allPlain || !isPlainASCII(str))
+      allPlain = false;
+    text(str);
+  }
+  void character(char c) { out.push_back(c); }
+  void number(unsigned value) {
+    char digits[10];
+    char *end = digits + sizeof(digits), *first = end;
+    do {
+      *--first = char('0' + value % 10);
+      value /= 10;
+    } while (value);
+    out.append(first, end);
+  }
+  size_t size() const { return out.size(); }
+  void truncate(size_t size) { out.resize(size); }
+
+  /// Whether every text taken from the IR was plain ASCII.
+  bool isAllPlain() const { return allPlain; }
+
+  /// The leaf locations `locs`, sorted and merged.
+  void locationSet(ArrayRef<Attribute> locs);
+  /// One location.
+  void location(Location loc);
+
+private:
+  struct FileLocation {
+    StringAttr file;
+    unsigned line, column;
+  };
+
+  static bool isPlainASCII(StringRef str) {
+    for (char c : str) {
+      unsigned char u = c;
+      if (u >= 0x7f || (u < 0x20 && u != '\t'))
+        return false;
+    }
+    return true;
+  }
+
+  void fileLocation(StringAttr file, unsigned line, unsigned column) {
+    irText(file.getValue());
+    if (line) {
+      character(':');
+      number(line);
+      if (column) {
+        character(':');
+        number(column);
+      }
+    }
+  }
+  void fileLocationSet(ArrayRef<FileLocation> locations);
+
+  SmallVectorImpl<char> &out;
+  bool allPlain = true;
+};
+} // namespace
 
 /// Orders locations: file locations first (by file, line, column), then
 /// named locations, then call sites. Returns true when `lhs` sorts first.
@@ -88,214 +180,229 @@ static std::optional<bool> compareLocations(Location lhs, Location rhs) {
   return std::nullopt;
 }
 
-static void sortLocationVector(SmallVectorImpl<Location> &locations) {
-  std::sort(locations.begin(), locations.end(),
-            [](Location lhs, Location rhs) {
-              return compareLocations(lhs, rhs).value_or(false);
-            });
-}
-
-// Location comments are built by appending to one character buffer: they
-// are printed once per emitted line, and most of them are short runs of
-// line and column numbers.
-
-static void appendText(SmallVectorImpl<char> &out, StringRef text) {
-  out.append(text.begin(), text.end());
-}
-
-static void appendNumber(SmallVectorImpl<char> &out, unsigned value) {
-  char digits[10];
-  char *end = digits + sizeof(digits), *first = end;
-  do {
-    *--first = char('0' + value % 10);
-    value /= 10;
-  } while (value);
-  out.append(first, end);
-}
-
-static void emitLocationSetInfoImpl(SmallVectorImpl<char> &out,
-                                    const SmallPtrSetImpl<Attribute> &locs);
-
-/// The text of a single location.
-static void emitLocationInfo(SmallVectorImpl<char> &out, Location loc) {
+void LocationTextBuilder::location(Location loc) {
   TypeSwitch<Location>(loc)
       .Case<FileLineColLoc>([&](FileLineColLoc file) {
-        appendText(out, file.getFilename().getValue());
-        if (file.getLine()) {
-          out.push_back(':');
-          appendNumber(out, file.getLine());
-          if (file.getColumn()) {
-            out.push_back(':');
-            appendNumber(out, file.getColumn());
-          }
-        }
+        fileLocation(file.getFilename(), file.getLine(), file.getColumn());
       })
       .Case<NameLoc>([&](NameLoc name) {
         if (name.getName().getValue().empty()) {
-          emitLocationInfo(out, name.getChildLoc());
+          location(name.getChildLoc());
           return;
         }
-        out.push_back('\'');
-        appendText(out, name.getName().getValue());
-        appendText(out, "'(");
-        emitLocationInfo(out, name.getChildLoc());
-        out.push_back(')');
+        character('\'');
+        irText(name.getName().getValue());
+        text("'(");
+        location(name.getChildLoc());
+        character(')');
       })
       .Case<CallSiteLoc>([&](CallSiteLoc callSite) {
-        out.push_back('{');
-        emitLocationInfo(out, callSite.getCallee());
-        appendText(out, " <- ");
-        emitLocationInfo(out, callSite.getCaller());
-        out.push_back('}');
+        character('{');
+        location(callSite.getCallee());
+        text(" <- ");
+        location(callSite.getCaller());
+        character('}');
       })
       .Case<FusedLoc>([&](FusedLoc fused) {
-        SmallPtrSet<Attribute, 8> members;
-        collectAndUniqueLocations(fused, members);
-        emitLocationSetInfoImpl(out, members);
+        LeafLocations members;
+        members.add(fused);
+        locationSet(members.get());
       })
       .Default([](Location) {});
 }
 
 /// Prints sorted file locations, merging runs on the same file and line.
-static void printFileLineColSetInfo(SmallVectorImpl<char> &out,
-                                    ArrayRef<FileLineColLoc> locations) {
+void LocationTextBuilder::fileLocationSet(ArrayRef<FileLocation> locations) {
   StringAttr lastFile;
   for (size_t i = 0, e = locations.size(); i != e;) {
     if (i)
-      appendText(out, ", ");
-    FileLineColLoc first = locations[i];
+      text(", ");
+    const FileLocation &first = locations[i];
     // Uniqued names: a different attribute is a different file name.
-    if (first.getFilename() != lastFile) {
-      if (!lastFile || first.getFilename().getValue() != lastFile.getValue())
-        appendText(out, first.getFilename().getValue());
-      lastFile = first.getFilename();
+    if (first.file != lastFile) {
+      if (!lastFile || first.file.getValue() != lastFile.getValue())
+        irText(first.file.getValue());
+      lastFile = first.file;
     }
     size_t end = i + 1;
-    while (end != e && locations[end].getFilename() == first.getFilename() &&
-           locations[end].getLine() == first.getLine())
+    while (end != e && locations[end].file == first.file &&
+           locations[end].line == first.line)
       ++end;
 
     if (end == i + 1) {
-      if (first.getLine()) {
-        out.push_back(':');
-        appendNumber(out, first.getLine());
-        if (first.getColumn()) {
-          out.push_back(':');
-          appendNumber(out, first.getColumn());
+      if (first.line) {
+        character(':');
+        number(first.line);
+        if (first.column) {
+          character(':');
+          number(first.column);
         }
       }
     } else {
-      out.push_back(':');
-      appendNumber(out, first.getLine());
-      appendText(out, ":{");
+      character(':');
+      number(first.line);
+      text(":{");
       for (size_t j = i; j != end; ++j) {
         if (j != i)
-          out.push_back(',');
-        appendNumber(out, locations[j].getColumn());
+          character(',');
+        number(locations[j].column);
       }
-      out.push_back('}');
+      character('}');
     }
     i = end;
   }
 }
 
-static void emitLocationSetInfoImpl(SmallVectorImpl<char> &out,
-                                    const SmallPtrSetImpl<Attribute> &locs) {
+void LocationTextBuilder::locationSet(ArrayRef<Attribute> locs) {
   if (locs.empty())
     return;
   if (locs.size() == 1) {
-    emitLocationInfo(out, cast<LocationAttr>(*locs.begin()));
+    location(cast<LocationAttr>(locs.front()));
     return;
   }
 
-  SmallVector<FileLineColLoc, 8> fileLocs;
-  SmallVector<Location, 8> others;
+  // The parts of file locations are read once, not at every comparison.
+  SmallVector<FileLocation, 16> fileLocs;
+  SmallVector<Location, 4> others;
   for (Attribute attr : locs) {
     if (auto file = dyn_cast<FileLineColLoc>(attr))
-      fileLocs.push_back(file);
+      fileLocs.push_back({file.getFilename(), file.getLine(), file.getColumn()});
     else
       others.push_back(cast<LocationAttr>(attr));
   }
   std::sort(fileLocs.begin(), fileLocs.end(),
-            [](FileLineColLoc lhs, FileLineColLoc rhs) {
-              return *compareLocsImpl(lhs, rhs);
+            [](const FileLocation &lhs, const FileLocation &rhs) {
+              if (lhs.file != rhs.file) {
+                int fileCmp = lhs.file.getValue().compare(rhs.file.getValue());
+                if (fileCmp != 0)
+                  return fileCmp < 0;
+              }
+              if (lhs.line != rhs.line)
+                return lhs.line < rhs.line;
+              return lhs.column < rhs.column;
             });
-  sortLocationVector(others);
+  std::sort(others.begin(), others.end(), [](Location lhs, Location rhs) {
+    return compareLocations(lhs, rhs).value_or(false);
+  });
 
   bool printedAny = false;
   for (Location loc : others) {
     // A location that prints nothing takes its separator back with it.
-    size_t mark = out.size();
+    size_t mark = size();
     if (printedAny)
-      appendText(out, ", ");
-    size_t start = out.size();
-    emitLocationInfo(out, loc);
-    if (out.size() == start) {
-      out.resize(mark);
+      text(", ");
+    size_t start = size();
+    location(loc);
+    if (size() == start) {
+      truncate(mark);
       continue;
     }
     printedAny = true;
   }
   if (printedAny && !fileLocs.empty())
-    appendText(out, ", ");
-  printFileLineColSetInfo(out, fileLocs);
+    text(", ");
+  fileLocationSet(fileLocs);
+}
+
+/// Appends the text of the leaf locations `locs` in `style` to `out`; returns
+/// whether every text taken from the IR was plain ASCII.
+static bool appendLocationSetInfo(SmallVectorImpl<char> &out,
+                                  LoweringOptions::LocationInfoStyle style,
+                                  ArrayRef<Attribute> locs) {
+  if (style == LoweringOptions::LocationInfoStyle::NoLocation)
+    return true;
+  LocationTextBuilder builder(out);
+  if (style != LoweringOptions::LocationInfoStyle::AtBracketed) {
+    builder.locationSet(locs);
+    return builder.isAllPlain();
+  }
+  // The brackets are taken back when nothing was printed between them.
+  size_t start = out.size();
+  builder.text("@[");
+  builder.locationSet(locs);
+  if (out.size() == start + 2)
+    out.resize(start);
+  else
+    builder.character(']');
+  return builder.isAllPlain();
 }
 
 void LocationEmitter::emitLocationSetInfo(
     SmallVectorImpl<char> &out, LoweringOptions::LocationInfoStyle style,
     const SmallPtrSetImpl<Attribute> &locations) {
-  if (style == LoweringOptions::LocationInfoStyle::NoLocation)
-    return;
-  if (style != LoweringOptions::LocationInfoStyle::AtBracketed) {
-    emitLocationSetInfoImpl(out, locations);
-    return;
-  }
-  // The brackets are taken back when nothing was printed between them.
-  size_t start = out.size();
-  appendText(out, "@[");
-  emitLocationSetInfoImpl(out, locations);
-  if (out.size() == start + 2)
-    out.resize(start);
-  else
-    out.push_back(']');
+  SmallVector<Attribute, 16> locs(locations.begin(), locations.end());
+  appendLocationSetInfo(out, style, locs);
 }
 
 LocationEmitter::LocationEmitter(LoweringOptions::LocationInfoStyle style,
                                  Location loc) {
-  SmallPtrSet<Attribute, 8> locations;
-  collectAndUniqueLocations(loc, locations);
-  emitLocationSetInfo(output, style, locations);
+  if (style == LoweringOptions::LocationInfoStyle::NoLocation)
+    return;
+  LeafLocations locations;
+  locations.add(loc);
+  appendLocationSetInfo(output, style, locations.get());
 }
 
 LocationEmitter::LocationEmitter(LoweringOptions::LocationInfoStyle style,
                                  const SmallPtrSetImpl<Operation *> &ops) {
   if (style == LoweringOptions::LocationInfoStyle::NoLocation)
     return;
-  SmallPtrSet<Attribute, 8> locations;
+  LeafLocations locations;
   for (Operation *op : ops)
-    collectAndUniqueLocations(op->getLoc(), locations);
-  emitLocationSetInfo(output, style, locations);
+    locations.add(op->getLoc());
+  appendLocationSetInfo(output, style, locations.get());
 }
 
-/// Pushes a trailing location comment. File names and location names may
-/// hold anything, so the text is made safe for a line comment.
-static void pushLocationComment(EmitterTokenStream &ps, StringRef text) {
+/// The prefix of a trailing location comment.
+static constexpr StringLiteral kCommentPrefix = "\t// ";
+
+/// Pushes a trailing location comment: a never-breaking break and, unless
+/// the comment is empty, one text. File names and location names may hold
+/// anything, so the text is made safe for a line comment unless everything
+/// taken from the IR was plain ASCII.
+static void pushLocationComment(EmitterTokenStream &ps,
+                                SmallVectorImpl<char> &comment,
+                                bool allPlain) {
   ps << PP::noBreak;
+  StringRef text(comment.data() + kCommentPrefix.size(),
+                 comment.size() - kCommentPrefix.size());
   if (text.empty())
     return;
-  ps << "\t// ";
-  printCommentText(ps, text, CommentKind::Line);
+  if (allPlain || isSafeCommentText(text, CommentKind::Line)) {
+    ps << StringRef(comment.data(), comment.size());
+    return;
+  }
+  ps.invokeWithStringOS([&](llvm::raw_ostream &os) {
+    os << kCommentPrefix;
+    writeCommentText(os, text, CommentKind::Line);
+  });
 }
 
 void EmitterBase::emitLocationInfo(Location loc) {
-  LocationEmitter emitter(state.options.locationCommentStyle, loc);
-  pushLocationComment(ps, emitter.strref());
+  SmallString<128> comment(kCommentPrefix);
+  bool allPlain = true;
+  auto style = state.options.locationCommentStyle;
+  if (style != LoweringOptions::LocationInfoStyle::NoLocation) {
+    LeafLocations locations;
+    locations.add(loc);
+    allPlain = appendLocationSetInfo(comment, style, locations.get());
+  }
+  pushLocationComment(ps, comment, allPlain);
 }
 
 void EmitterBase::emitLocationInfoAndNewLine(
     const SmallPtrSetImpl<Operation *> &ops) {
-  LocationEmitter emitter(state.options.locationCommentStyle, ops);
-  pushLocationComment(ps, emitter.strref());
+  SmallString<128> comment(kCommentPrefix);
+  bool allPlain = true;
+  auto style = state.options.locationCommentStyle;
+  if (style != LoweringOptions::LocationInfoStyle::NoLocation &&
+      !ops.empty()) {
+    LeafLocations locations;
+    for (Operation *op : ops)
+      locations.add(op->getLoc());
+    allPlain = appendLocationSetInfo(comment, style, locations.get());
+  }
+  pushLocationComment(ps, comment, allPlain);
   setPendingNewline();
 }
 
