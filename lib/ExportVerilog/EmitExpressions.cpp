@@ -19,7 +19,6 @@
 
 #include "llvm/ADT/TypeSwitch.h"
 #include "llvm/Support/ProgramStack.h"
-#include "llvm/Support/Regex.h"
 
 #include <optional>
 
@@ -1419,20 +1418,85 @@ SubExprResult ExprEmitter::visitSV(sv::ArrayIndexInOutOp op) {
   return {Parenthesized, input.sign};
 }
 
+static bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+static bool isIdentifierStart(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+static bool isIdentifierChar(char c) {
+  return isIdentifierStart(c) || isAsciiDigit(c) || c == '$';
+}
+
 /// Whether verbatim expression text is one name or literal, which needs no
 /// parentheses as an operand: an identifier, a hierarchical name, a macro
 /// without arguments, a number, or a single placeholder (an operand prints
-/// in parentheses unless it is a primary, a symbol prints a name).
+/// in parentheses unless it is a primary, a symbol prints a name). Matched
+/// by hand: this runs for every verbatim expression printed.
 static bool isPrimaryVerbatimText(StringRef text) {
-  static const llvm::Regex primary(
-      "^("
-      "\\{\\{[0-9]+(:[^}]*)?\\}\\}|"             // a placeholder
-      "[`$]?[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*)*|" // a name
-      "[0-9][0-9_]*|"                               // an unsized number
-      "([0-9][0-9_]*)?'[sS]?[bBoOdDhH][0-9a-fA-FxXzZ?_]+|" // a based number
-      "'[01xXzZ]"                                   // a fill literal
-      ")$");
-  return primary.match(text.trim());
+  StringRef t = text.trim();
+  size_t n = t.size(), i = 0;
+  if (n == 0)
+    return false;
+  char c = t[0];
+
+  // A placeholder: "{{N}}" or "{{N:...}}".
+  if (c == '{') {
+    if (n < 2 || t[1] != '{')
+      return false;
+    i = 2;
+    size_t digitsStart = i;
+    while (i != n && isAsciiDigit(t[i]))
+      ++i;
+    if (i == digitsStart)
+      return false;
+    if (i != n && t[i] == ':')
+      while (++i != n && t[i] != '}')
+        ;
+    return i + 2 == n && t[i] == '}' && t[i + 1] == '}';
+  }
+
+  // A name: "[`$]?ident(.ident)*".
+  if (c == '`' || c == '$' || isIdentifierStart(c)) {
+    i = (c == '`' || c == '$') ? 1 : 0;
+    while (true) {
+      if (i == n || !isIdentifierStart(t[i]))
+        return false;
+      while (++i != n && isIdentifierChar(t[i]))
+        ;
+      if (i == n)
+        return true;
+      if (t[i] != '.')
+        return false;
+      ++i;
+    }
+  }
+
+  // An unsized number, or the size of a based number.
+  if (isAsciiDigit(c)) {
+    while (++i != n && (isAsciiDigit(t[i]) || t[i] == '_'))
+      ;
+    if (i == n)
+      return true;
+  }
+  if (t[i] != '\'')
+    return false;
+  ++i;
+  // A fill literal: "'0", "'1", "'x", "'z".
+  if (i == 1 && n == 2)
+    return StringRef("01xXzZ").contains(t[1]);
+  // A based number: "'[sS]?[bBoOdDhH][0-9a-fA-FxXzZ?_]+".
+  if (i != n && (t[i] == 's' || t[i] == 'S'))
+    ++i;
+  if (i == n || !StringRef("bBoOdDhH").contains(t[i]))
+    return false;
+  size_t digitsStart = ++i;
+  for (; i != n; ++i) {
+    char d = t[i];
+    if (!(isAsciiDigit(d) || (d >= 'a' && d <= 'f') || (d >= 'A' && d <= 'F') ||
+          d == 'x' || d == 'X' || d == 'z' || d == 'Z' || d == '?' ||
+          d == '_'))
+      return false;
+  }
+  return i != digitsStart;
 }
 
 SubExprResult ExprEmitter::visitVerbatimExprOp(Operation *op,
