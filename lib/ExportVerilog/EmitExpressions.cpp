@@ -98,9 +98,10 @@ private:
 bool ExportVerilog::isVerilogExpression(Operation *op) {
   // Every comb operation is an expression; the other kinds are those that
   // hw::isCombinational and sv::isExpression name, and a few more.
-  if (Dialect *dialect = op->getDialect())
-    if (dialect->getNamespace() == "comb")
-      return true;
+  // The dialect is compared by its TypeID, not by its namespace string:
+  // this runs for every operation of a body, several times.
+  if (isa_and_nonnull<comb::CombDialect>(op->getDialect()))
+    return true;
   static const ExpressionKinds kinds;
   return kinds.contains(op->getName());
 }
@@ -108,6 +109,10 @@ bool ExportVerilog::isVerilogExpression(Operation *op) {
 static bool isZeroBitTypeOnThisStack(Type type);
 
 bool ExportVerilog::isZeroBitType(Type type) {
+  // Most declarations and ports are plain integers: no canonical type to
+  // look up and no stack to check.
+  if (auto intType = dyn_cast<IntegerType>(type))
+    return intType.getWidth() == 0;
   // Types nest as deep as their element types.
   return withSufficientStack([&] { return isZeroBitTypeOnThisStack(type); });
 }
@@ -911,6 +916,12 @@ SubExprResult ExprEmitter::emitSubExprOnThisStack(
 }
 
 SubExprResult ExprEmitter::dispatch(Operation *op) {
+  // Reads and constants are the commonest operands outside comb; they skip
+  // the comb cases (and the hw ones) that would be tried first.
+  if (auto read = dyn_cast<sv::ReadInOutOp>(op))
+    return visitSV(read);
+  if (auto constant = dyn_cast<hw::ConstantOp>(op))
+    return visitTypeOp(constant);
   // comb first; its fallback tries hw, whose fallback tries sv.
   return dispatchCombinationalVisitor(op);
 }
