@@ -331,6 +331,17 @@ StringAttr ExportVerilog::inferStructuralNameForTemporary(Value value) {
 // ExprEmitter
 //===----------------------------------------------------------------------===//
 
+/// Appends `value` in decimal to `out`.
+static void appendDecimal(SmallVectorImpl<char> &out, uint64_t value) {
+  char digits[20];
+  char *end = digits + sizeof(digits), *first = end;
+  do {
+    *--first = char('0' + value % 10);
+    value /= 10;
+  } while (value);
+  out.append(first, end);
+}
+
 namespace {
 
 /// Bits of the flags argument of `emitBinary`.
@@ -436,6 +447,7 @@ private:
     ps << PP::endBox;
   }
 
+  /// `opText` is the operator followed by the space after it ("+ ").
   SubExprResult emitBinary(Operation *op, VerilogPrecedence level,
                            const char *opText, unsigned flags = 0);
   SubExprResult emitUnary(Operation *op, const char *opText,
@@ -485,49 +497,49 @@ private:
   using comb::CombinationalVisitor<ExprEmitter, SubExprResult>::visitComb;
 
   SubExprResult visitComb(comb::AddOp op) {
-    return emitBinary(op, AdditiveOps, "+");
+    return emitBinary(op, AdditiveOps, "+ ");
   }
   SubExprResult visitComb(comb::SubOp op) {
-    return emitBinary(op, AdditiveOps, "-");
+    return emitBinary(op, AdditiveOps, "- ");
   }
   SubExprResult visitComb(comb::MulOp op) {
-    return emitBinary(op, MultiplicativeOps, "*");
+    return emitBinary(op, MultiplicativeOps, "* ");
   }
   SubExprResult visitComb(comb::DivUOp op) {
-    return emitBinary(op, MultiplicativeOps, "/", OperandsMustBeUnsigned);
+    return emitBinary(op, MultiplicativeOps, "/ ", OperandsMustBeUnsigned);
   }
   SubExprResult visitComb(comb::DivSOp op) {
-    return emitBinary(op, MultiplicativeOps, "/",
+    return emitBinary(op, MultiplicativeOps, "/ ",
                       OperandsMustBeSigned | ForceSignedResult);
   }
   SubExprResult visitComb(comb::ModUOp op) {
-    return emitBinary(op, MultiplicativeOps, "%", OperandsMustBeUnsigned);
+    return emitBinary(op, MultiplicativeOps, "% ", OperandsMustBeUnsigned);
   }
   SubExprResult visitComb(comb::ModSOp op) {
-    return emitBinary(op, MultiplicativeOps, "%",
+    return emitBinary(op, MultiplicativeOps, "% ",
                       OperandsMustBeSigned | ForceSignedResult);
   }
   SubExprResult visitComb(comb::ShlOp op) {
-    return emitBinary(op, ShiftOps, "<<", RhsSelfDeterminedUnsigned);
+    return emitBinary(op, ShiftOps, "<< ", RhsSelfDeterminedUnsigned);
   }
   SubExprResult visitComb(comb::ShrUOp op) {
-    return emitBinary(op, ShiftOps, ">>", RhsSelfDeterminedUnsigned);
+    return emitBinary(op, ShiftOps, ">> ", RhsSelfDeterminedUnsigned);
   }
   SubExprResult visitComb(comb::ShrSOp op) {
-    return emitBinary(op, ShiftOps, ">>>",
+    return emitBinary(op, ShiftOps, ">>> ",
                       OperandsMustBeSigned | RhsSelfDeterminedUnsigned |
                           ForceSignedResult);
   }
   SubExprResult visitComb(comb::AndOp op) {
-    return emitBinary(op, BitwiseAnd, "&");
+    return emitBinary(op, BitwiseAnd, "& ");
   }
   SubExprResult visitComb(comb::OrOp op) {
-    return emitBinary(op, BitwiseOr, "|");
+    return emitBinary(op, BitwiseOr, "| ");
   }
   SubExprResult visitComb(comb::XorOp op) {
     if (op.isBinaryNot())
       return emitUnary(op, "~");
-    return emitBinary(op, BitwiseXor, "^");
+    return emitBinary(op, BitwiseXor, "^ ");
   }
   SubExprResult visitComb(comb::ICmpOp op);
   SubExprResult visitComb(comb::ParityOp op) {
@@ -576,7 +588,7 @@ private:
   //===--------------------------------------------------------------------===//
 
   SubExprResult visitTypeOp(hw::EnumCmpOp op) {
-    return emitBinary(op, EqualityOps, "==");
+    return emitBinary(op, EqualityOps, "== ");
   }
   SubExprResult visitTypeOp(hw::ArraySliceOp op);
   SubExprResult visitTypeOp(hw::ArrayCreateOp op);
@@ -959,7 +971,8 @@ SubExprResult ExprEmitter::emitBinary(Operation *op, VerilogPrecedence level,
   // A comparison keeps its operator on the line of its left operand.
   ps << (isa<comb::ICmpOp, hw::EnumCmpOp>(op) ? PP::hardSpace
                                                : PP::breakSpace);
-  ps << PPExtString(opText) << " ";
+  // The operator text ends in its space: one token for both.
+  ps << PPExtString(opText);
 
   // A right operand keeps its parentheses unless it is the same associative
   // operator: «a * (b / c)» must not print as «a * b / c».
@@ -1018,20 +1031,20 @@ SubExprResult ExprEmitter::visitComb(comb::ICmpOp op) {
   // Indexed by the predicate's number. Equality binds more loosely than the
   // relational operators, so «(a == b) < c» keeps its parentheses.
   static const PredicateForm forms[] = {
-      {"==", EqualityOps, 0},
-      {"!=", EqualityOps, 0},
-      {"<", RelationalOps, OperandsMustBeSigned},
-      {"<=", RelationalOps, OperandsMustBeSigned},
-      {">", RelationalOps, OperandsMustBeSigned},
-      {">=", RelationalOps, OperandsMustBeSigned},
-      {"<", RelationalOps, OperandsMustBeUnsigned},
-      {"<=", RelationalOps, OperandsMustBeUnsigned},
-      {">", RelationalOps, OperandsMustBeUnsigned},
-      {">=", RelationalOps, OperandsMustBeUnsigned},
-      {"===", EqualityOps, 0},
-      {"!==", EqualityOps, 0},
-      {"==?", EqualityOps, 0},
-      {"!=?", EqualityOps, 0},
+      {"== ", EqualityOps, 0},
+      {"!= ", EqualityOps, 0},
+      {"< ", RelationalOps, OperandsMustBeSigned},
+      {"<= ", RelationalOps, OperandsMustBeSigned},
+      {"> ", RelationalOps, OperandsMustBeSigned},
+      {">= ", RelationalOps, OperandsMustBeSigned},
+      {"< ", RelationalOps, OperandsMustBeUnsigned},
+      {"<= ", RelationalOps, OperandsMustBeUnsigned},
+      {"> ", RelationalOps, OperandsMustBeUnsigned},
+      {">= ", RelationalOps, OperandsMustBeUnsigned},
+      {"=== ", EqualityOps, 0},
+      {"!== ", EqualityOps, 0},
+      {"==? ", EqualityOps, 0},
+      {"!=? ", EqualityOps, 0},
   };
   auto index = static_cast<size_t>(op.getPredicate());
   assert(index < std::size(forms) && "unknown comparison predicate");
@@ -1050,9 +1063,10 @@ SubExprResult ExprEmitter::visitComb(comb::ReplicateOp op) {
   else
     elements.push_back(op.getInput());
 
-  ps << "{";
-  ps.addAsString(op.getMultiple());
-  ps << "{" << PP::consistentBox0;
+  SmallString<16> open("{");
+  appendDecimal(open, op.getMultiple());
+  open.push_back('{');
+  ps << StringRef(open) << PP::consistentBox0;
   bool first = true;
   for (Value element : elements) {
     if (!first)
@@ -1076,13 +1090,15 @@ SubExprResult ExprEmitter::visitComb(comb::ExtractOp op) {
   if (lo == 0 && op.getInput().getType().getWidth() == width)
     return input;
 
-  ps << "[";
-  ps.addAsString(hi);
+  // "[hi:lo]" as one text.
+  SmallString<24> select("[");
+  appendDecimal(select, hi);
   if (hi != lo) {
-    ps << ":";
-    ps.addAsString(lo);
+    select.push_back(':');
+    appendDecimal(select, lo);
   }
-  ps << "]";
+  select.push_back(']');
+  ps << StringRef(select);
   return {UnaryOps, Unsigned};
 }
 
@@ -1129,15 +1145,16 @@ SubExprResult ExprEmitter::visitTypeOp(hw::ConstantOp op) {
 SubExprResult ExprEmitter::printConstantScalar(const APInt &value) {
   bool isSigned = currentSignRequirement == MustBeSigned;
   bool negate = isSigned && value.isNegative() && !value.isMinSignedValue();
+  // "-8'sh5" is built whole and pushed as one text.
+  SmallString<40> text;
   if (negate)
-    ps << "-";
-  ps.addAsString(value.getBitWidth());
-  ps << "'" << (isSigned ? "sh" : "h");
-  SmallString<32> digits;
+    text.push_back('-');
+  appendDecimal(text, value.getBitWidth());
+  text.append(isSigned ? StringRef("'sh") : StringRef("'h"));
   (negate ? -value : value)
-      .toString(digits, /*Radix=*/16, /*Signed=*/false,
+      .toString(text, /*Radix=*/16, /*Signed=*/false,
                 /*formatAsCLiteral=*/false, /*UpperCase=*/true);
-  ps << StringRef(digits);
+  ps << StringRef(text);
   return {UnaryOps, isSigned ? Signed : Unsigned};
 }
 
