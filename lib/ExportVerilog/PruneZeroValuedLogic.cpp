@@ -201,17 +201,61 @@ static void addResultPatterns(ConversionTarget &target,
    ...);
 }
 
+/// `isZeroBitType` with the common case, an integer, answered inline.
+static bool isZeroBitValueType(Type type) {
+  if (auto intType = dyn_cast<IntegerType>(type))
+    return intType.getWidth() == 0;
+  return isZeroBitType(type);
+}
+
 /// Whether the conversion below would leave `module` as it is: every
 /// operation is of a legal dialect (others would be offered to their
 /// folders) and none has a zero-width operand or result.
 static bool isFreeOfZeroValuedLogic(hw::HWEmittableModuleLike module) {
-  return !walkWithoutRecursionUntil(module, [](Operation *op) -> WalkResult {
-    if (!isa_and_nonnull<sv::SVDialect, comb::CombDialect, hw::HWDialect>(
-            op->getDialect()) ||
-        !noI0TypedValue(op->getOperands()) || !noI0TypedValue(op->getResults()))
-      return WalkResult::interrupt();
-    return WalkResult::advance();
-  });
+  Operation *root = module.getOperation();
+  // In an isolated module every operand is a result or a block argument of
+  // the module, so checking those (only the used arguments, as an operand
+  // would be) checks each value once instead of once per use.
+  if (!root->hasTrait<OpTrait::IsIsolatedFromAbove>())
+    return !walkWithoutRecursionUntil(root, [](Operation *op) -> WalkResult {
+      if (!isa_and_nonnull<sv::SVDialect, comb::CombDialect, hw::HWDialect>(
+              op->getDialect()) ||
+          !noI0TypedValue(op->getOperands()) ||
+          !noI0TypedValue(op->getResults()))
+        return WalkResult::interrupt();
+      return WalkResult::advance();
+    });
+
+  MLIRContext *context = root->getContext();
+  Dialect *legal[] = {context->getLoadedDialect<sv::SVDialect>(),
+                      context->getLoadedDialect<comb::CombDialect>(),
+                      context->getLoadedDialect<hw::HWDialect>()};
+  SmallVector<Block *> blocks;
+  auto addRegions = [&](Operation *op) {
+    for (Region &region : op->getRegions())
+      for (Block &block : region)
+        blocks.push_back(&block);
+  };
+  if (!llvm::is_contained(legal, root->getDialect()))
+    return false;
+  addRegions(root);
+  while (!blocks.empty()) {
+    Block *block = blocks.pop_back_val();
+    for (BlockArgument arg : block->getArguments())
+      if (!arg.use_empty() && isZeroBitValueType(arg.getType()))
+        return false;
+    for (Operation &op : *block) {
+      Dialect *dialect = op.getDialect();
+      if (!dialect || !llvm::is_contained(legal, dialect))
+        return false;
+      for (Type type : op.getResultTypes())
+        if (isZeroBitValueType(type))
+          return false;
+      if (op.getNumRegions())
+        addRegions(&op);
+    }
+  }
+  return true;
 }
 
 LogicalResult

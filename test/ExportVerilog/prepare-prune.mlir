@@ -68,3 +68,38 @@ hw.module @Untouched(in %a: i8, in %z: i0, out x: i8, out y: i0) {
   %s = comb.add %a, %a : i8
   hw.output %s, %z : i8, i0
 }
+
+// Zero-width values that only appear below the body are found there: a port
+// (of a zero-width aggregate type) assigned in a procedural block, and a
+// wire declared in an ifdef.
+sv.macro.decl @FOO
+// CHECK-LABEL: hw.module @NestedPort
+// CHECK-NEXT:    %r = sv.reg : !hw.inout<i8>
+// CHECK-NEXT:    hw.constant 0 : i0
+// CHECK-NEXT:    sv.always posedge %clk {
+// CHECK-NEXT:      sv.passign %r, %a : i8
+// CHECK-NEXT:    }
+// CHECK-NEXT:  }
+hw.module @NestedPort(in %clk: i1, in %a: i8, in %z: !hw.array<0xi8>) {
+  %r = sv.reg : !hw.inout<i8>
+  %q = sv.reg : !hw.inout<!hw.array<0xi8>>
+  sv.always posedge %clk {
+    sv.passign %r, %a : i8
+    sv.passign %q, %z : !hw.array<0xi8>
+  }
+  hw.output
+}
+// CHECK-LABEL: hw.module @NestedResult
+// CHECK-NEXT:    sv.ifdef @FOO {
+// CHECK-NEXT:      hw.constant 0 : i0
+// CHECK-NEXT:      hw.constant 0 : i0
+// CHECK-NEXT:    }
+// CHECK-NEXT:  }
+hw.module @NestedResult(in %a: i8) {
+  sv.ifdef @FOO {
+    %w = sv.wire : !hw.inout<i0>
+    %c = hw.constant 0 : i0
+    sv.assign %w, %c : i0
+  }
+  hw.output
+}
