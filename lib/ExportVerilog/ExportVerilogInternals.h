@@ -339,8 +339,16 @@ public:
 private:
   /// The name-hint part of the decision, after the size limit.
   bool dispatchHeuristic(mlir::Operation &op);
-  /// Measures one value whose operands are already measured.
-  EmittedExpressionState measure(mlir::Value value);
+  /// Measures one value from the cache entries of its operands (or
+  /// kCountsOne for those without one), which are already measured.
+  EmittedExpressionState measure(mlir::Value value,
+                                 llvm::ArrayRef<unsigned> operandSlots);
+  /// The index of `value`'s cache entry, and whether it is new.
+  std::pair<unsigned, bool> enter(mlir::Value value);
+  /// Whether the visitors know `op`'s kind; cached per kind.
+  bool isKnownKind(mlir::Operation *op);
+  /// Whether `def` measures 1 without a cache entry.
+  bool isLeaf(mlir::Operation *def);
 
   /// A value's measure; an entry not yet measured is a value being
   /// measured, and a combinational cycle back to it counts 1.
@@ -350,7 +358,10 @@ private:
   };
 
   const LoweringOptions &options;
-  llvm::DenseMap<mlir::Value, CachedState> stateCache;
+  /// Entries by value address (a pointer hashes faster than a Value).
+  llvm::DenseMap<const void *, unsigned> stateIndex;
+  std::vector<CachedState> states;
+  llvm::SmallDenseMap<mlir::OperationName, bool, 16> knownKinds;
   bool unknownNodeSeen = false;
 };
 

@@ -1025,51 +1025,123 @@ static OperandRange getMeasuredOperands(Value value) {
   return def->getOperands();
 }
 
-EmittedExpressionState EmittedExpressionStateManager::measure(Value value) {
+namespace {
+/// Whether the measuring visitors know an operation; those that do all
+/// measure it the same way.
+struct KnownKindVisitor
+    : public comb::CombinationalVisitor<KnownKindVisitor, bool>,
+      public hw::TypeOpVisitor<KnownKindVisitor, bool>,
+      public sv::Visitor<KnownKindVisitor, bool> {
+  bool visitUnhandledComb(Operation *) { return true; }
+  bool visitInvalidComb(Operation *op) { return dispatchTypeOpVisitor(op); }
+  bool visitUnhandledTypeOp(Operation *) { return true; }
+  bool visitInvalidTypeOp(Operation *op) { return dispatchSVVisitor(op); }
+  bool visitUnhandledSV(Operation *) { return true; }
+  bool visitInvalidSV(Operation *) { return false; }
+};
+} // namespace
+
+bool EmittedExpressionStateManager::isKnownKind(Operation *op) {
+  // The visitors test one kind after another; most bodies use a few kinds.
+  auto [it, isNew] = knownKinds.try_emplace(op->getName(), false);
+  if (isNew)
+    it->second = KnownKindVisitor().dispatchCombinationalVisitor(op);
+  return it->second;
+}
+
+/// A known operation without operands measures 1 whenever it is asked, as
+/// does a value still being measured: such values need no cache entry.
+bool EmittedExpressionStateManager::isLeaf(Operation *def) {
+  return def->getNumOperands() == 0 && !isa<verif::ContractOp>(def) &&
+         isKnownKind(def);
+}
+
+/// An operand slot of a value that measures 1 without a cache entry.
+static constexpr unsigned kCountsOne = ~0u;
+
+std::pair<unsigned, bool> EmittedExpressionStateManager::enter(Value value) {
+  auto [it, isNew] =
+      stateIndex.try_emplace(value.getAsOpaquePointer(), states.size());
+  if (isNew)
+    states.emplace_back();
+  return {it->second, isNew};
+}
+
+EmittedExpressionState
+EmittedExpressionStateManager::measure(Value value,
+                                       ArrayRef<unsigned> operandSlots) {
   Operation *def = value.getDefiningOp();
-  // A contract prints as the value it forwards.
-  if (isa<verif::ContractOp>(def)) {
-    EmittedExpressionState state;
-    for (Value operand : getMeasuredOperands(value))
-      state.mergeState(getExpressionState(operand));
-    return state;
+  bool isContract = isa<verif::ContractOp>(def);
+  // An unknown operation is reported by the visitors.
+  if (!isContract && !isKnownKind(def))
+    return dispatchCombinationalVisitor(def);
+  // A contract prints as the value it forwards; another operation without
+  // operands is a leaf.
+  if (operandSlots.empty())
+    return isContract ? EmittedExpressionState()
+                      : EmittedExpressionState::getBaseState();
+  EmittedExpressionState state;
+  for (unsigned slot : operandSlots) {
+    if (slot != kCountsOne && states[slot].measured)
+      state.mergeState(states[slot].state);
+    else
+      state.mergeState(EmittedExpressionState::getBaseState());
   }
-  return dispatchCombinationalVisitor(def);
+  return state;
 }
 
 EmittedExpressionState
 EmittedExpressionStateManager::getExpressionState(Value value) {
-  if (isa<BlockArgument>(value))
+  Operation *def = value.getDefiningOp();
+  if (!def || isLeaf(def))
     return EmittedExpressionState::getBaseState();
   // One lookup finds the measure, a value being measured, or a new entry.
-  auto [cached, isNew] = stateCache.try_emplace(value);
+  auto [index, isNew] = enter(value);
   if (!isNew)
-    return cached->second.measured ? cached->second.state
-                                   : EmittedExpressionState::getBaseState();
+    return states[index].measured ? states[index].state
+                                  : EmittedExpressionState::getBaseState();
 
   // Measure the operands bottom-up with an explicit stack, so that a deep
-  // expression chain does not recurse once per level.
-  SmallVector<Value> stack{value};
-  SmallVector<bool> expanded{false};
+  // expression chain does not recurse once per level. An operand is
+  // entered when it is first met, so that it is measured once, and reads as
+  // 1 until then. Each value notes the entries of its operands when it is
+  // expanded (in `slots`, a stack as well), so that measuring it looks
+  // nothing up.
+  struct Frame {
+    Value value;
+    unsigned index;
+    unsigned firstSlot;
+    bool expanded;
+  };
+  SmallVector<Frame> stack{{value, index, 0, false}};
+  SmallVector<unsigned> slots;
   while (!stack.empty()) {
-    Value current = stack.back();
-    if (!expanded.back()) {
-      expanded.back() = true;
-      for (Value operand : getMeasuredOperands(current)) {
-        if (isa<BlockArgument>(operand) ||
-            !stateCache.try_emplace(operand).second)
+    Frame &frame = stack.back();
+    if (!frame.expanded) {
+      frame.expanded = true;
+      frame.firstSlot = slots.size();
+      Value expanding = frame.value;
+      for (Value operand : getMeasuredOperands(expanding)) {
+        Operation *operandDef = operand.getDefiningOp();
+        if (!operandDef || isLeaf(operandDef)) {
+          slots.push_back(kCountsOne);
           continue;
-        stack.push_back(operand);
-        expanded.push_back(false);
+        }
+        auto [operandIndex, operandIsNew] = enter(operand);
+        slots.push_back(operandIndex);
+        if (operandIsNew)
+          stack.push_back({operand, operandIndex, 0, false});
       }
       continue;
     }
+    Frame done = frame;
     stack.pop_back();
-    expanded.pop_back();
-    EmittedExpressionState state = measure(current);
-    stateCache[current] = {state, /*measured=*/true};
+    EmittedExpressionState state =
+        measure(done.value, ArrayRef<unsigned>(slots).drop_front(done.firstSlot));
+    slots.truncate(done.firstSlot);
+    states[done.index] = {state, /*measured=*/true};
   }
-  return stateCache.find(value)->second.state;
+  return states[index].state;
 }
 
 bool EmittedExpressionStateManager::dispatchHeuristic(Operation &op) {
@@ -1090,8 +1162,14 @@ bool EmittedExpressionStateManager::shouldSpillWireBasedOnState(Operation &op) {
     return false;
   if (isa<sv::ReadInOutOp, hw::ConstantOp>(op))
     return false;
-  if (op.hasOneUse()) {
-    Operation *user = *op.user_begin();
+  // Most expressions have one result, whose uses are found without going
+  // through the range of all results.
+  bool hasOneUse = op.getNumResults() == 1 ? op.getResult(0).hasOneUse()
+                                           : op.hasOneUse();
+  if (hasOneUse) {
+    Operation *user = op.getNumResults() == 1
+                          ? *op.getResult(0).user_begin()
+                          : *op.user_begin();
     if (isa<hw::InstanceOp, sv::BPAssignOp, hw::OutputOp, sv::AssignOp>(user))
       return false;
     if (isa<hw::BitcastOp>(user) && user->hasOneUse() &&
