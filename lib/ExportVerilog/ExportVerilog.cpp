@@ -119,25 +119,34 @@ using InnerSymbolDef = std::tuple<StringAttr, Operation *, size_t>;
 
 /// Appends the inner symbols held in the port attribute dictionaries of a
 /// module-like operation.
-static void collectPortSymbols(Operation *op, const hw::ModulePortInfo &ports,
+static void collectPortSymbols(Operation *op, ArrayRef<Attribute> portAttrs,
+                               size_t numPorts,
                                SmallVectorImpl<InnerSymbolDef> &defs) {
-  for (size_t i = 0, e = ports.size(); i != e; ++i) {
-    const hw::PortInfo &port = ports.at(i);
-    if (!port.attrs || port.attrs.empty())
+  for (size_t i = 0, e = std::min(numPorts, portAttrs.size()); i != e; ++i) {
+    auto attrs = dyn_cast_or_null<DictionaryAttr>(portAttrs[i]);
+    if (!attrs || attrs.empty())
       continue;
-    for (NamedAttribute attr : port.attrs)
+    for (NamedAttribute attr : attrs)
       if (auto sym = dyn_cast<hw::InnerSymAttr>(attr.getValue()))
         if (StringAttr name = sym.getSymName())
           defs.emplace_back(name, op, i);
   }
 }
 
+/// The inner symbols of the ports of `module`, read from the port
+/// dictionaries alone: the full port list (with locations) is not needed.
+static void collectPortSymbols(hw::HWModuleLike module,
+                               SmallVectorImpl<InnerSymbolDef> &defs) {
+  collectPortSymbols(module, module.getAllPortAttrs(),
+                     module.getHWModuleType().getNumPorts(), defs);
+}
+
 /// Registers the inner symbols held in the port attribute dictionaries of a
 /// module-like operation.
 static void addPortSymbols(hw::HWSymbolCache &cache, StringAttr moduleName,
-                           Operation *op, const hw::ModulePortInfo &ports) {
+                           hw::HWModuleLike module) {
   SmallVector<InnerSymbolDef> defs;
-  collectPortSymbols(op, ports, defs);
+  collectPortSymbols(module, defs);
   for (auto [name, def, port] : defs)
     cache.addDefinition(moduleName, name, def, port);
 }
@@ -213,7 +222,7 @@ void SharedEmitterState::gatherFiles(bool splitModules,
   parallelForInRuns(context, modules.size(), [&](size_t i) {
     hw::HWModuleOp mod = modules[i];
     ModuleBodyInfo &info = moduleInfos[i];
-    collectPortSymbols(mod, mod.getPortList(), info.innerSymbols);
+    collectPortSymbols(mod, info.innerSymbols);
     // Whether an operation kind has an inherent "inner_sym", so that the
     // many kinds without one are not asked by name for every operation.
     llvm::SmallDenseMap<OperationName, bool, 16> hasInherentInnerSym;
@@ -359,13 +368,11 @@ void SharedEmitterState::gatherFiles(bool splitModules,
         })
         .Case<hw::HWModuleExternOp>([&](hw::HWModuleExternOp mod) {
           registerSymbol(op);
-          addPortSymbols(symbolIndex, mod.getSymNameAttr(), op,
-                         mod.getPortList());
+          addPortSymbols(symbolIndex, mod.getSymNameAttr(), mod);
         })
         .Case<sv::SVVerbatimModuleOp>([&](sv::SVVerbatimModuleOp mod) {
           registerSymbol(op);
-          addPortSymbols(symbolIndex, mod.getSymNameAttr(), op,
-                         mod.getPortList());
+          addPortSymbols(symbolIndex, mod.getSymNameAttr(), mod);
         })
         .Case<sv::VerbatimOp, sv::IfDefOp, sv::MacroDefOp, sv::IncludeOp,
               sv::FuncDPIImportOp>([&](Operation *) {
