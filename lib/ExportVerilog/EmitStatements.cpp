@@ -180,6 +180,20 @@ private:
 } // namespace
 
 size_t NameCollector::getTypeTextWidth(Type type, Location loc) {
+  // Integer types, the type of nearly every declaration, are measured
+  // without printing them, as printPackedType prints them: "[N-1:0]",
+  // nothing for one bit (the default type) and a comment for zero bits.
+  if (auto intType = dyn_cast<IntegerType>(type)) {
+    unsigned width = intType.getWidth();
+    if (width == 1)
+      return 0;
+    if (width == 0)
+      return StringRef("/*Zero Width*/").size();
+    size_t digits = 1;
+    for (unsigned msb = width - 1; msb >= 10; msb /= 10)
+      ++digits;
+    return digits + StringRef("[:0]").size();
+  }
   auto cached = typeTextWidths.find(type);
   if (cached != typeTextWidths.end())
     return cached->second;
@@ -201,11 +215,14 @@ void NameCollector::collectNames(Block &block) {
     if (isa<sv::FuncCallOp, sv::FuncCallProceduralOp, hw::InstanceOp,
             sv::InterfaceInstanceOp>(op))
       continue;
-    StringRef dialect = op.getName().getDialectNamespace();
+    Dialect *opDialect = op.getDialect();
+    StringRef dialect = opDialect ? opDialect->getNamespace()
+                                  : op.getName().getDialectNamespace();
     if (dialect == "ltl" || dialect == "debug")
       continue;
 
-    if (!isVerilogExpression(&op)) {
+    // An operation without results declares nothing.
+    if (op.getNumResults() != 0 && !isVerilogExpression(&op)) {
       for (Value result : op.getResults()) {
         declWordWidth = std::max(declWordWidth,
                                  getVerilogDeclWord(&op, emitter).size());
