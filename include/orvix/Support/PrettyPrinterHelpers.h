@@ -12,7 +12,6 @@
 
 #include "orvix/Support/PrettyPrinter.h"
 
-#include "llvm/ADT/STLFunctionalExtras.h"
 #include "llvm/ADT/SmallString.h"
 #include "llvm/ADT/SmallVector.h"
 #include "llvm/Support/Allocator.h"
@@ -74,13 +73,68 @@ private:
 };
 
 namespace detail {
-/// Adds `n` non-breaking spaces, as a few text tokens over static storage.
-void emitNBSP(unsigned n, llvm::function_ref<void(Token)> add);
+/// 128 spaces and a NUL, pointed at by the text tokens of non-breaking runs.
+extern const char kSpaces[129];
 } // namespace detail
 
+/// Adds `n` non-breaking spaces, as a few text tokens over static storage.
+template <typename AddFn>
+void addNBSP(unsigned n, AddFn &&add) {
+  constexpr unsigned chunk = sizeof(detail::kSpaces) - 1;
+  for (; n > chunk; n -= chunk)
+    add(Token::text(llvm::StringRef(detail::kSpaces, chunk)));
+  if (n)
+    add(Token::text(llvm::StringRef(detail::kSpaces, n)));
+}
+
 /// The token(s) a layout command stands for, handed to `add`. Returns false
-/// for endOfStream, which is not a token.
-bool addTokensForPP(PP command, llvm::function_ref<void(Token)> add);
+/// for endOfStream, which is not a token. Inline so that a command known at
+/// the call site turns into its one token with no dispatch left.
+template <typename AddFn>
+inline bool addTokensForPP(PP command, AddFn &&add) {
+  switch (command) {
+  case PP::blockBox2:
+    add(Token::beginBox(2, Breaks::Consistent, IndentStyle::Block));
+    return true;
+  case PP::consistentBox0:
+    add(Token::beginBox(0, Breaks::Consistent));
+    return true;
+  case PP::consistentBox2:
+    add(Token::beginBox(2, Breaks::Consistent));
+    return true;
+  case PP::endBox:
+    add(Token::endBox());
+    return true;
+  case PP::endOfStream:
+    return false;
+  case PP::fillBox0:
+    add(Token::beginBox(0, Breaks::Inconsistent));
+    return true;
+  case PP::fillBox2:
+    add(Token::beginBox(2, Breaks::Inconsistent));
+    return true;
+  case PP::hardSpace:
+    add(Token::text(" "));
+    return true;
+  case PP::noBreakBox:
+    add(Token::beginBox(0, Breaks::Never));
+    return true;
+  case PP::noBreak:
+    add(Token::brk(0, 0, /*neverBreak=*/true));
+    return true;
+  case PP::forcedNewline:
+    add(Token::forcedNewline());
+    return true;
+  case PP::breakSpace:
+    add(Token::brk(1));
+    return true;
+  case PP::breakZero:
+    add(Token::brk(0));
+    return true;
+  }
+  // Values outside the enumeration push nothing.
+  return true;
+}
 
 /// Collects tokens in a caller-owned buffer instead of printing them, so that
 /// tokens can still be inserted in front of earlier ones; `flush` replays the
@@ -127,7 +181,7 @@ public:
     return *this;
   }
   TokenStream &operator<<(PP command) {
-    if (!addTokensForPP(command, [&](Token t) { pp.add(t); }))
+    if (!addTokensForPP(command, [&](const Token &t) { pp.add(t); }))
       pp.eof();
     return *this;
   }
@@ -202,7 +256,7 @@ public:
 
   /// Pushes `n` spaces that never break.
   void nbsp(unsigned n) {
-    detail::emitNBSP(n, [&](Token t) { pp.add(t); });
+    addNBSP(n, [&](const Token &t) { pp.add(t); });
   }
   void eof() { pp.eof(); }
 
