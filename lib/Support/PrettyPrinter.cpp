@@ -74,39 +74,35 @@ static int64_t widthOf(const Token &token) {
 // Scanning
 //===----------------------------------------------------------------------===//
 
-void PrettyPrinter::add(const Token &token) {
-  switch (token.getKind()) {
-  case Token::Kind::Text:
-  case Token::Kind::Callback:
-    enqueueDecided(token);
+void PrettyPrinter::addBreak(const Token &token) {
+  if (token.isForcedNewline())
+    return scanForcedNewline(token);
+  // A break that can never end a line is just spaces; it must not end the
+  // segment that the previous break measures either.
+  if (token.isNeverBreak() || scanNeverDepth)
+    return enqueueDecided(token);
+  scanBreak(token);
+}
+
+void PrettyPrinter::addBeginBox(const Token &token) {
+  bool never = scanNeverDepth || token.getBreaks() == Breaks::Never;
+  scanBoxIsNever.push_back(never);
+  if (never) {
+    ++scanNeverDepth;
+    return enqueueDecided(token);
+  }
+  scanBeginBox(token);
+}
+
+void PrettyPrinter::addEndBox(const Token &token) {
+  // An end without a matching begin would unbalance the box stacks.
+  if (scanBoxIsNever.empty())
     return;
-  case Token::Kind::Break:
-    if (token.isForcedNewline())
-      return scanForcedNewline(token);
-    // A break that can never end a line is just spaces; it must not end the
-    // segment that the previous break measures either.
-    if (token.isNeverBreak() || scanNeverDepth)
-      return enqueueDecided(token);
-    return scanBreak(token);
-  case Token::Kind::BeginBox: {
-    bool never = scanNeverDepth || token.getBreaks() == Breaks::Never;
-    scanBoxIsNever.push_back(never);
-    if (never) {
-      ++scanNeverDepth;
-      return enqueueDecided(token);
-    }
-    return scanBeginBox(token);
+  if (scanBoxIsNever.pop_back_val()) {
+    --scanNeverDepth;
+    return enqueueDecided(token);
   }
-  case Token::Kind::EndBox:
-    // An end without a matching begin would unbalance the box stacks.
-    if (scanBoxIsNever.empty())
-      return;
-    if (scanBoxIsNever.pop_back_val()) {
-      --scanNeverDepth;
-      return enqueueDecided(token);
-    }
-    return scanEndBox(token);
-  }
+  scanEndBox(token);
 }
 
 void PrettyPrinter::enqueueDecided(const Token &token) {
@@ -308,22 +304,15 @@ void PrettyPrinter::printEntry(const Entry &entry) {
   }
 }
 
-void PrettyPrinter::printText(llvm::StringRef text) {
-  if (text.empty())
-    return;
-  if (pendingSpaces) {
-    os.indent(pendingSpaces);
-    pendingSpaces = 0;
-  }
+void PrettyPrinter::printPendingBeforeText() {
+  static const char spaces[] = "                                "
+                               "                                ";
+  constexpr int64_t chunk = sizeof(spaces) - 1;
+  for (; pendingSpaces > chunk; pendingSpaces -= chunk)
+    os << llvm::StringRef(spaces, chunk);
+  os << llvm::StringRef(spaces, pendingSpaces);
+  pendingSpaces = 0;
   fireDeferredCallbacks();
-  os << text;
-  // Texts with line breaks of their own restart the column count.
-  size_t lastNewline = text.rfind('\n');
-  if (lastNewline == llvm::StringRef::npos)
-    space -= text.size();
-  else
-    space = static_cast<int64_t>(margin) -
-            static_cast<int64_t>(text.size() - lastNewline - 1);
 }
 
 void PrettyPrinter::printNewline(int64_t indent) {

@@ -258,6 +258,24 @@ TEST(PrettyPrinterTest, MaxStartingIndentClamps) {
                  "      x\n      x\n      y");
 }
 
+TEST(PrettyPrinterTest, IndentationOfAnyDepth) {
+  // Indentation is written in chunks: depths around the chunk sizes must
+  // all come out exact, and the text after each newline starts right there.
+  for (int depth : {1, 31, 32, 33, 63, 64, 65, 200}) {
+    TokenList list([&](Builder &ts) {
+      ts << PP::blockBox2;
+      for (int i = 1; i < depth; ++i)
+        ts << PP::blockBox2;
+      ts << "x" << PP::forcedNewline << "y" << PP::breakSpace << "z";
+      for (int i = 0; i < depth; ++i)
+        ts << PP::endBox;
+    });
+    std::string indent(2 * depth, ' ');
+    EXPECT_EQ(print(list.tokens, 1000), "x\n" + indent + "y\n" + indent + "z")
+        << "depth " << depth;
+  }
+}
+
 TEST(PrettyPrinterTest, MarginAndDefaultMaxIndent) {
   std::string out;
   llvm::raw_string_ostream os(out);

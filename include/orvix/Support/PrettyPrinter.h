@@ -20,10 +20,12 @@
 
 #include "llvm/ADT/SmallVector.h"
 #include "llvm/ADT/StringRef.h"
+#include "llvm/Support/Compiler.h"
 #include "llvm/Support/raw_ostream.h"
 
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace orvix {
@@ -185,7 +187,34 @@ public:
   ~PrettyPrinter();
 
   /// Queues a token; prints the tokens before it whose layout is decided.
-  void add(const Token &token);
+  /// Inline, so that a token known at the call site goes to its kind's
+  /// handler directly.
+  void add(const Token &token) {
+    switch (token.getKind()) {
+    case Token::Kind::Text:
+      return addText(token.getText());
+    case Token::Kind::Break:
+      return addBreak(token);
+    case Token::Kind::BeginBox:
+      return addBeginBox(token);
+    case Token::Kind::EndBox:
+      return addEndBox(token);
+    case Token::Kind::Callback:
+      return enqueueDecided(token);
+    }
+  }
+  /// Same as add(Token::text(text)). With nothing queued the text is
+  /// printed at once, so it need not outlive this call.
+  void addText(llvm::StringRef text) {
+    if (queue.empty())
+      return printText(text);
+    Entry &entry = queue.emplace_back();
+    entry.token = Token::text(text);
+    entry.size = text.size();
+    rightTotal += text.size();
+    if (rightTotal - leftTotal > space)
+      checkStream();
+  }
   template <typename R>
   void addTokens(R &&tokens) {
     for (const Token &token : tokens)
@@ -262,6 +291,9 @@ private:
     Mode mode;
   };
 
+  void addBreak(const Token &token);
+  void addBeginBox(const Token &token);
+  void addEndBox(const Token &token);
   /// Queues a token that needs no layout decision of its own.
   void enqueueDecided(const Token &token);
   /// Queues a box or break whose size is decided later.
@@ -280,7 +312,22 @@ private:
     entry.size = size;
   }
   void printEntry(const Entry &entry);
-  void printText(llvm::StringRef text);
+  void printText(llvm::StringRef text) {
+    if (text.empty())
+      return;
+    if (pendingSpaces | deferredCallbacks)
+      printPendingBeforeText();
+    os << text;
+    // Texts with line breaks of their own restart the column count.
+    if (LLVM_LIKELY(!std::memchr(text.data(), '\n', text.size())))
+      space -= text.size();
+    else
+      space = static_cast<int64_t>(margin) -
+              static_cast<int64_t>(text.size() - text.rfind('\n') - 1);
+  }
+  /// Writes the spaces pending before a text and fires the callbacks that
+  /// waited for them.
+  void printPendingBeforeText();
   void printNewline(int64_t indent);
   void fireDeferredCallbacks();
   Entry &entryAt(uint64_t position) { return queue[position - queueStart]; }
