@@ -606,6 +606,48 @@ TEST(TokenStreamTest, TextsAndCommands) {
   EXPECT_TRUE(tokens[5].isEndBox());
 }
 
+TEST(TokenStreamTest, WhichTextsAreCopied) {
+  TokenStringSaver saver;
+  llvm::SmallVector<Token> tokens;
+  BufferingPP buffer(tokens);
+  TokenStream<BufferingPP> ts(buffer, saver);
+
+  // Literals are borrowed; writable arrays and C string pointers are copied.
+  static const char literal[] = "lit";
+  char writable[] = "arr";
+  const char *pointer = writable;
+  ts << literal << "inline" << writable << pointer;
+  writable[0] = 'X';
+  ASSERT_EQ(tokens.size(), 4u);
+  EXPECT_EQ(tokens[0].getText().data(), literal);
+  EXPECT_EQ(tokens[1].getText(), "inline");
+  EXPECT_EQ(saver.getBytesAllocated(), 6u);
+  EXPECT_EQ(tokens[2].getText(), "arr");
+  EXPECT_EQ(tokens[3].getText(), "arr");
+  EXPECT_NE(tokens[2].getText().data(), tokens[3].getText().data());
+}
+
+TEST(TokenStreamTest, TextsPrintedAtOnceAreNotCopied) {
+  std::string out;
+  llvm::raw_string_ostream os(out);
+  TokenStringSaver saver;
+  PrettyPrinter pp(os, 6);
+  TokenStream<> ts(pp, saver);
+  std::string temp = "ab";
+
+  // Nothing queued: the text is written before the call returns.
+  ts << temp;
+  EXPECT_EQ(out, "ab");
+  EXPECT_EQ(saver.getBytesAllocated(), 0u);
+
+  // Behind an undecided box the text waits, so it must be a copy.
+  ts << PP::consistentBox0 << temp << PP::breakSpace;
+  temp.assign("zzzz");
+  ts << temp << PP::endBox << PP::endOfStream;
+  EXPECT_EQ(out, "abab\n  zzzz");
+  EXPECT_EQ(saver.getBytesAllocated(), 6u);
+}
+
 TEST(TokenStreamTest, ScopedBoxWrapsAndReturns) {
   TokenStringSaver saver;
   llvm::SmallVector<Token> tokens;

@@ -15,9 +15,9 @@
 #include "llvm/ADT/SmallString.h"
 #include "llvm/ADT/SmallVector.h"
 #include "llvm/Support/Allocator.h"
-#include "llvm/Support/StringSaver.h"
 #include "llvm/Support/raw_ostream.h"
 
+#include <cstring>
 #include <deque>
 #include <type_traits>
 #include <utility>
@@ -62,14 +62,20 @@ public:
   TokenStringSaver(const TokenStringSaver &) = delete;
   TokenStringSaver &operator=(const TokenStringSaver &) = delete;
 
-  llvm::StringRef save(llvm::StringRef str) { return saver.save(str); }
+  /// A copy of `str`. Tokens carry their length, so no NUL is appended.
+  llvm::StringRef save(llvm::StringRef str) {
+    if (str.empty())
+      return {};
+    char *copy = allocator.Allocate<char>(str.size());
+    std::memcpy(copy, str.data(), str.size());
+    return llvm::StringRef(copy, str.size());
+  }
   /// Frees every saved text; only when no token points at them anymore.
   void clear() { allocator.Reset(); }
   size_t getBytesAllocated() const { return allocator.getBytesAllocated(); }
 
 private:
   llvm::BumpPtrAllocator allocator;
-  llvm::StringSaver saver{allocator};
 };
 
 namespace detail {
@@ -168,9 +174,10 @@ private:
 /// Turns texts and layout commands into tokens for a printer (`PPTy` is
 /// PrettyPrinter or BufferingPP, or anything with add(Token) and eof()).
 ///
-/// Plain StringRefs and C strings are copied into the string saver, so they
-/// may be temporaries; PPExtString pushes borrowed text without a copy.
-/// Empty texts push nothing.
+/// Plain StringRefs, strings and C string pointers are copied into the
+/// string saver, so they may be temporaries; a text the printer prints at
+/// once is not copied at all. String literals (any array of const char) and
+/// PPExtString push borrowed text without a copy. Empty texts push nothing.
 template <typename PPTy = PrettyPrinter>
 class TokenStream {
 public:
@@ -192,11 +199,34 @@ public:
   }
   TokenStream &operator<<(PPSaveString str) { return *this << str.str; }
   TokenStream &operator<<(llvm::StringRef str) {
-    if (!str.empty())
-      pp.add(Token::text(saver.save(str)));
+    if (str.empty())
+      return *this;
+    if constexpr (std::is_base_of_v<PrettyPrinter, PPTy>) {
+      // Printed right away: nothing will point at the text afterwards.
+      if (pp.getNumQueuedTokens() == 0) {
+        pp.addText(str);
+        return *this;
+      }
+    }
+    pp.add(Token::text(saver.save(str)));
     return *this;
   }
-  TokenStream &operator<<(const char *str) {
+  /// A literal lives as long as the program: borrowed.
+  template <size_t N>
+  TokenStream &operator<<(const char (&str)[N]) {
+    return *this << PPExtString(llvm::StringRef(str));
+  }
+  /// A writable array may change before it is printed: copied.
+  template <size_t N>
+  TokenStream &operator<<(char (&str)[N]) {
+    return *this << llvm::StringRef(str);
+  }
+  /// A template, so that literals prefer the array overload above.
+  template <typename T,
+            std::enable_if_t<std::is_same_v<T, const char *> ||
+                                 std::is_same_v<T, char *>,
+                             int> = 0>
+  TokenStream &operator<<(T str) {
     return *this << llvm::StringRef(str);
   }
   TokenStream &operator<<(const std::string &str) {
