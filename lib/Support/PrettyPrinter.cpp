@@ -19,6 +19,8 @@
 
 #include "orvix/Support/PrettyPrinter.h"
 
+#include "llvm/ADT/STLExtras.h"
+
 #include <algorithm>
 
 using namespace orvix;
@@ -56,7 +58,11 @@ PrettyPrinter::PrettyPrinter(llvm::raw_ostream &os, uint32_t margin,
                             ? *maxStartingIndent
                             : std::max(margin, kDefaultMaxStartingIndent)),
       listener(listener),
-      space(static_cast<int64_t>(margin) - currentColumn) {}
+      space(static_cast<int64_t>(margin) - currentColumn) {
+  // The bottom frame stands for the stream outside every box, whose breaks
+  // fill the line, so that printing never finds the stack empty.
+  printStack.push_back({0, Mode::Inconsistent});
+}
 
 PrettyPrinter::~PrettyPrinter() { eof(); }
 
@@ -191,10 +197,9 @@ void PrettyPrinter::checkStream() {
 }
 
 void PrettyPrinter::advanceLeft() {
+  // printEntry counts the printed width into leftTotal.
   while (!queue.empty() && queue.front().size >= 0) {
-    const Entry &entry = queue.front();
-    leftTotal += widthOf(entry.token);
-    printEntry(entry);
+    printEntry(queue.front());
     queue.pop_front();
     ++queueStart;
   }
@@ -221,7 +226,7 @@ void PrettyPrinter::clear() {
   // Boxes whose begin was dropped are no longer open.
   scanBoxIsNever.clear();
   scanNeverDepth = 0;
-  for (const Frame &frame : printStack) {
+  for (const Frame &frame : llvm::drop_begin(printStack)) {
     bool never = frame.mode == Mode::Never;
     scanBoxIsNever.push_back(never);
     scanNeverDepth += never;
@@ -243,9 +248,13 @@ int64_t PrettyPrinter::clampIndent(int64_t indent) const {
 }
 
 void PrettyPrinter::printEntry(const Entry &entry) {
+  // Besides printing, counts the width of texts and unbroken-width of breaks
+  // into leftTotal. With nothing queued that count is unused: the totals
+  // restart with the next undecided entry.
   const Token &token = entry.token;
   switch (token.getKind()) {
   case Token::Kind::Text:
+    leftTotal += token.getText().size();
     return printText(token.getText());
 
   case Token::Kind::Callback:
@@ -258,13 +267,12 @@ void PrettyPrinter::printEntry(const Entry &entry) {
     return;
 
   case Token::Kind::BeginBox: {
-    bool parentNever = !printStack.empty() &&
-                       printStack.back().mode == Mode::Never;
+    const Frame &parent = printStack.back();
     int64_t base = token.getIndentStyle() == IndentStyle::Block
-                       ? (printStack.empty() ? 0 : printStack.back().indent)
+                       ? parent.indent
                        : column();
     Mode mode;
-    if (parentNever || token.getBreaks() == Breaks::Never)
+    if (parent.mode == Mode::Never || token.getBreaks() == Breaks::Never)
       mode = Mode::Never;
     else if (entry.size <= space)
       mode = Mode::Fits;
@@ -277,17 +285,18 @@ void PrettyPrinter::printEntry(const Entry &entry) {
   }
 
   case Token::Kind::EndBox:
-    if (!printStack.empty())
+    // The bottom frame is never popped.
+    if (printStack.size() > 1)
       printStack.pop_back();
     return;
 
   case Token::Kind::Break: {
-    // Breaks outside every box fill the line.
-    Frame frame = printStack.empty() ? Frame{0, Mode::Inconsistent}
-                                     : printStack.back();
+    const Frame &frame = printStack.back();
     int64_t indent = clampIndent(frame.indent + token.getOffset());
     if (token.isForcedNewline())
       return printNewline(indent);
+    uint32_t spaces = token.getSpaces();
+    leftTotal += spaces;
     bool breakLine = false;
     if (!token.isNeverBreak()) {
       if (frame.mode == Mode::Consistent)
@@ -297,8 +306,8 @@ void PrettyPrinter::printEntry(const Entry &entry) {
     }
     if (breakLine)
       return printNewline(indent);
-    pendingSpaces += token.getSpaces();
-    space -= token.getSpaces();
+    pendingSpaces += spaces;
+    space -= spaces;
     return;
   }
   }

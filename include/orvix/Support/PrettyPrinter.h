@@ -351,7 +351,7 @@ private:
   llvm::SmallVector<bool, 16> scanBoxIsNever;
   unsigned scanNeverDepth = 0;
 
-  // Printing.
+  // Printing. The open boxes, above a bottom frame that is always there.
   llvm::SmallVector<Frame, 16> printStack;
   int64_t space;             // Columns left on the current line.
   int64_t pendingSpaces = 0; // Spaces written only if text follows.
