@@ -668,6 +668,26 @@ TEST(TokenStreamTest, ScopedBoxWrapsAndReturns) {
   EXPECT_TRUE(tokens[5].isEndBox());
 }
 
+TEST(ContainsNewlineTest, EveryByteAtEveryPosition) {
+  // Word-at-a-time tests must find '\n' wherever it is, and must not take a
+  // neighbouring value (or a byte with the high bit set) for one.
+  for (size_t length = 0; length <= 26; ++length) {
+    std::string text(length, 'a');
+    EXPECT_FALSE(detail::containsNewline(text)) << "length " << length;
+    for (size_t at = 0; at < length; ++at) {
+      for (int byte = 0; byte < 256; ++byte) {
+        text[at] = char(byte);
+        ASSERT_EQ(detail::containsNewline(text), byte == '\n')
+            << "length " << length << " at " << at << " byte " << byte;
+      }
+      text[at] = 'a';
+    }
+  }
+  // Only the characters of the text count, not those after it.
+  EXPECT_FALSE(detail::containsNewline(llvm::StringRef("ab\n", 2)));
+  EXPECT_FALSE(detail::containsNewline(llvm::StringRef("abcdefghi\n", 9)));
+}
+
 TEST(TokenTest, IsSmall) { EXPECT_LE(sizeof(Token), 16u); }
 
 } // namespace

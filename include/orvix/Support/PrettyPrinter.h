@@ -31,6 +31,46 @@
 namespace orvix {
 namespace pretty {
 
+namespace detail {
+/// Whether `text` holds a '\n'. Texts are mostly a few characters long, too
+/// short for a library search to pay for its call: this tests a word at a
+/// time, with overlapping loads instead of a byte loop for the tail.
+inline bool containsNewline(llvm::StringRef text) {
+  const char *p = text.data();
+  size_t n = text.size();
+  auto load64 = [](const char *at) {
+    uint64_t word;
+    std::memcpy(&word, at, sizeof(word));
+    return word;
+  };
+  auto load32 = [](const char *at) {
+    uint32_t word;
+    std::memcpy(&word, at, sizeof(word));
+    return word;
+  };
+  // A byte of `word` is '\n' exactly when that byte of word ^ 0x0a.. is
+  // zero, which the classic borrow test finds.
+  auto hasNewline64 = [](uint64_t word) {
+    uint64_t x = word ^ 0x0a0a0a0a0a0a0a0aULL;
+    return ((x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL) != 0;
+  };
+  auto hasNewline32 = [](uint32_t word) {
+    uint32_t x = word ^ 0x0a0a0a0aU;
+    return ((x - 0x01010101U) & ~x & 0x80808080U) != 0;
+  };
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 < n; i += 8)
+      if (hasNewline64(load64(p + i)))
+        return true;
+    return hasNewline64(load64(p + n - 8));
+  }
+  if (n >= 4)
+    return hasNewline32(load32(p)) || hasNewline32(load32(p + n - 4));
+  // One to three characters: the first, middle and last cover them all.
+  return n && (p[0] == '\n' || p[n / 2] == '\n' || p[n - 1] == '\n');
+}
+} // namespace detail
+
 /// How the breaks directly inside a box behave.
 enum class Breaks : uint8_t {
   /// Once one break of the box ends a line, all of them do.
@@ -319,7 +359,7 @@ private:
       printPendingBeforeText();
     os << text;
     // Texts with line breaks of their own restart the column count.
-    if (LLVM_LIKELY(!std::memchr(text.data(), '\n', text.size())))
+    if (LLVM_LIKELY(!detail::containsNewline(text)))
       space -= text.size();
     else
       space = static_cast<int64_t>(margin) -
