@@ -530,6 +530,96 @@ TEST(BufferingPPTest, ReplayEqualsDirectPrinting) {
   }
 }
 
+/// Streams the texts of emitNested through one scratch string that is
+/// overwritten right after each push.
+struct ScratchStream {
+  TokenStream<> &ts;
+  std::string scratch;
+  template <typename T>
+  ScratchStream &operator<<(const T &value) {
+    if constexpr (std::is_same_v<T, PP>) {
+      ts << value;
+    } else {
+      llvm::raw_string_ostream(scratch) << value;
+      ts << scratch;
+      scratch.assign(scratch.size(), '#');
+      scratch.clear();
+    }
+    return *this;
+  }
+};
+
+TEST(BufferingPPTest, QueuedTextsOutliveTheirSource) {
+  // Texts that have to wait in the printer's queue are copies; the result
+  // must not depend on the source staying alive, whatever the margin.
+  for (uint32_t margin : {0u, 12u, 40u, 100u}) {
+    std::string direct, replayed;
+    llvm::raw_string_ostream dos(direct), ros(replayed);
+    TokenStringSaver saver;
+    {
+      PrettyPrinter pp(dos, margin);
+      TokenStream<> ts(pp, saver);
+      ScratchStream scratch{ts, {}};
+      emitNested(scratch, 7, 5);
+      ts << PP::endOfStream;
+    }
+    {
+      PrettyPrinter pp(ros, margin);
+      llvm::SmallVector<Token> tokens;
+      BufferingPP buffer(tokens);
+      TokenStream<BufferingPP> ts(buffer, saver);
+      emitNested(ts, 7, 5);
+      buffer.flush(pp);
+      pp.eof();
+    }
+    EXPECT_EQ(direct, replayed) << "margin " << margin;
+    EXPECT_GT(direct.size(), 5000u);
+  }
+}
+
+TEST(PrettyPrinterTest, LongQueueOfTemporaryTexts) {
+  // Fill boxes that are never closed keep an undecided entry queued for the
+  // whole stream, so no text can ever go straight to the output: each one
+  // must survive its source. Each box contains the rest of the stream, so
+  // each break ends its line, except those that eof finds still fitting on
+  // the last line.
+  std::string out;
+  llvm::raw_string_ostream os(out);
+  TokenStringSaver saver;
+  PrettyPrinter pp(os, 40);
+  TokenStream<> ts(pp, saver);
+  std::string scratch;
+  size_t leastQueued = SIZE_MAX;
+  constexpr int count = 3000;
+  for (int i = 0; i < count; ++i) {
+    ts << PP::fillBox0;
+    scratch = "w" + std::to_string(i);
+    ts << scratch << PP::hardSpace << "=";
+    scratch.assign(scratch.size(), '#');
+    leastQueued = std::min(leastQueued, pp.getNumQueuedTokens());
+    ts << PP::breakSpace;
+  }
+  ts << PP::endOfStream;
+  EXPECT_GT(leastQueued, 0u);
+
+  llvm::SmallVector<llvm::StringRef> lines;
+  llvm::StringRef(out).split(lines, '\n');
+  ASSERT_GT(lines.size(), 2000u);
+  int next = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    llvm::StringRef line = lines[i];
+    EXPECT_LE(line.size(), 40u);
+    // Every line but the last holds one item.
+    std::string expected;
+    do {
+      expected += (expected.empty() ? "w" : " w") + std::to_string(next++) + " =";
+    } while (i + 1 == lines.size() && next < count &&
+             expected.size() < line.size());
+    ASSERT_EQ(line, expected) << "line " << i;
+  }
+  EXPECT_EQ(next, count);
+}
+
 TEST(BufferingPPTest, EndOfStreamIsPassedOnAtFlush) {
   std::string out;
   llvm::raw_string_ostream os(out);
