@@ -139,19 +139,128 @@ static Operation *createAssignment(OpBuilder &builder, Location loc,
   return createOp<sv::AssignOp>(builder, loc, dest, src);
 }
 
+namespace {
+/// Creates the declarations, assignments and reads that the rewrites make by
+/// the thousand straight from their parts, at an insertion point kept like
+/// an OpBuilder's. The generated builders go through an OperationState,
+/// whose attribute list and dictionary, and the look-up of the operation's
+/// name, cost more than the operation itself; here each name is looked up
+/// once per builder. The operations are the same.
+class DirectBuilder {
+public:
+  explicit DirectBuilder(MLIRContext *context)
+      : context(context), noAttributes(DictionaryAttr::get(context)) {}
+
+  void setInsertionPoint(Block *newBlock, Block::iterator newPoint) {
+    block = newBlock;
+    point = newPoint;
+  }
+  void setInsertionPoint(Operation *op) {
+    setInsertionPoint(op->getBlock(), op->getIterator());
+  }
+  void setInsertionPointAfter(Operation *op) {
+    setInsertionPoint(op->getBlock(), std::next(op->getIterator()));
+  }
+  Block *getBlock() const { return block; }
+  Block::iterator getPoint() const { return point; }
+
+  /// An sv.read_inout of `inout`.
+  Value read(Location loc, Value inout) {
+    Type type =
+        hw::type_cast<hw::InOutType>(inout.getType()).getElementType();
+    return insert(loc, getName<sv::ReadInOutOp>(readName), type, inout)
+        ->getResult(0);
+  }
+
+  /// A declaration of `type`: a variable in procedural code, a net
+  /// elsewhere.
+  Value declaration(Location loc, Type type, StringAttr name,
+                    bool procedural, hw::InnerSymAttr innerSym = {}) {
+    Type declType =
+        hw::type_isa<hw::InOutType>(type) ? type : hw::InOutType::get(type);
+    if (procedural)
+      return declare<sv::LogicOp>(loc, logicName, declType, name, innerSym);
+    return declare<sv::WireOp>(loc, wireName, declType, name, innerSym);
+  }
+
+  /// `dest = src`: blocking in procedural code, continuous elsewhere.
+  Operation *assignment(Location loc, Value dest, Value src,
+                        bool procedural) {
+    Value operands[] = {dest, src};
+    if (procedural)
+      return insert(loc, getName<sv::BPAssignOp>(bpassignName), {}, operands);
+    return insert(loc, getName<sv::AssignOp>(assignName), {}, operands);
+  }
+
+  /// Whether `body` holds procedural code. The parent's traits are searched
+  /// one by one, and a walk asks for the same block again and again: the
+  /// last answer is kept.
+  bool isProcedural(Block *body) {
+    if (body != proceduralBlock) {
+      proceduralBlock = body;
+      procedural = isProceduralBlock(*body);
+    }
+    return procedural;
+  }
+
+private:
+  template <typename OpTy>
+  RegisteredOperationName
+  getName(std::optional<RegisteredOperationName> &slot) {
+    if (!slot)
+      slot = RegisteredOperationName::lookup(TypeID::get<OpTy>(), context);
+    assert(slot && "operation of a loaded dialect");
+    return *slot;
+  }
+
+  template <typename OpTy>
+  Value declare(Location loc, std::optional<RegisteredOperationName> &slot,
+                Type declType, StringAttr name, hw::InnerSymAttr innerSym) {
+    typename OpTy::Properties properties;
+    properties.name = name;
+    properties.inner_sym = innerSym;
+    return insert(loc, getName<OpTy>(slot), declType, {},
+                  OpaqueProperties(&properties))
+        ->getResult(0);
+  }
+
+  Operation *insert(Location loc, OperationName name, TypeRange types,
+                    ValueRange operands,
+                    OpaqueProperties properties = OpaqueProperties(nullptr)) {
+    Operation *op =
+        Operation::create(loc, name, types, operands, noAttributes, properties,
+                          /*successors=*/{}, /*numRegions=*/0);
+    block->getOperations().insert(point, op);
+    return op;
+  }
+
+  MLIRContext *context;
+  DictionaryAttr noAttributes;
+  Block *block = nullptr;
+  Block::iterator point;
+  std::optional<RegisteredOperationName> readName, wireName, logicName,
+      assignName, bpassignName;
+  Block *proceduralBlock = nullptr;
+  bool procedural = false;
+};
+} // namespace
+
 /// Makes every use of `value` (but those of `except`) a fresh read of `decl`,
-/// placed right before its user.
-static void replaceUsesWithReads(Value value, Value decl, Location loc,
+/// placed right before its user. The builder's insertion point is kept.
+static void replaceUsesWithReads(DirectBuilder &builder, Value value,
+                                 Value decl, Location loc,
                                  Operation *except = nullptr) {
   if (value.use_empty())
     return;
-  OpBuilder builder(decl.getContext());
+  Block *savedBlock = builder.getBlock();
+  Block::iterator savedPoint = builder.getPoint();
   for (OpOperand &use : llvm::make_early_inc_range(value.getUses())) {
     if (use.getOwner() == except)
       continue;
     builder.setInsertionPoint(use.getOwner());
-    use.set(createOp<sv::ReadInOutOp>(builder, loc, decl));
+    use.set(builder.read(loc, decl));
   }
+  builder.setInsertionPoint(savedBlock, savedPoint);
 }
 
 static StringAttr joinName(MLIRContext *ctx, StringRef prefix, StringAttr name,
@@ -168,12 +277,13 @@ static StringAttr joinName(MLIRContext *ctx, StringRef prefix, StringAttr name,
 /// Gives every result of `op` a declaration holding it, and makes the users
 /// read the declaration. Without `declareAtBlockStart` the text reads: op's
 /// expression, the declaration, the assignment.
-static void lowerUsersToTemporaryWire(Operation &op,
+static void lowerUsersToTemporaryWire(Operation &op, DirectBuilder &builder,
                                       bool declareAtBlockStart = false) {
   Block *block = op.getBlock();
-  bool procedural = isProceduralBlock(*block);
-  OpBuilder atBlockStart(block, block->begin());
-  OpBuilder builder(op.getContext());
+  bool procedural = builder.isProcedural(block);
+  // Declarations at the block start go before the operation that is first
+  // now, in the order they are made.
+  Block::iterator blockStart = block->begin();
   Location loc = op.getLoc();
 
   // Each new operation is created where it stays: the declaration right
@@ -187,20 +297,25 @@ static void lowerUsersToTemporaryWire(Operation &op,
       isInOut = true;
     }
     builder.setInsertionPointAfter(&op);
-    Value decl = createDeclaration(declareAtBlockStart ? atBlockStart : builder,
-                                   loc, type, name, procedural);
-    if (!declareAtBlockStart)
+    Value decl;
+    if (declareAtBlockStart) {
+      Block::iterator afterOp = builder.getPoint();
+      builder.setInsertionPoint(block, blockStart);
+      decl = builder.declaration(loc, type, name, procedural);
+      builder.setInsertionPoint(block, afterOp);
+    } else {
+      decl = builder.declaration(loc, type, name, procedural);
       builder.setInsertionPointAfter(decl.getDefiningOp());
+    }
 
     if (isInOut) {
       result.replaceAllUsesWith(decl);
-      Value read = createOp<sv::ReadInOutOp>(builder, loc, result);
-      createAssignment(builder, loc, decl, read, procedural);
+      Value read = builder.read(loc, result);
+      builder.assignment(loc, decl, read, procedural);
       return;
     }
-    Operation *assign =
-        createAssignment(builder, loc, decl, result, procedural);
-    replaceUsesWithReads(result, decl, loc, /*except=*/assign);
+    Operation *assign = builder.assignment(loc, decl, result, procedural);
+    replaceUsesWithReads(builder, result, decl, loc, /*except=*/assign);
   };
 
   if (op.getNumResults() == 1) {
@@ -216,21 +331,23 @@ static void lowerUsersToTemporaryWire(Operation &op,
 }
 
 static void lowerAlwaysInlineOperation(Operation *op,
-                                       const LoweringOptions &options);
+                                       const LoweringOptions &options,
+                                       DirectBuilder &builder);
 
 /// Puts the always-inline operations feeding `op` next to it and names the
 /// operands that cannot be inlined.
 static void lowerAlwaysInlineOperands(Operation *op,
-                                      const LoweringOptions &options) {
+                                      const LoweringOptions &options,
+                                      DirectBuilder &builder) {
   for (Value operand : op->getOperands()) {
     Operation *def = operand.getDefiningOp();
     if (!def)
       continue;
     if (isAlwaysInline(def))
-      lowerAlwaysInlineOperation(def, options);
+      lowerAlwaysInlineOperation(def, options, builder);
     else if (isVerilogExpression(def) &&
              !isExpressionEmittedInline(def, options))
-      lowerUsersToTemporaryWire(*def);
+      lowerUsersToTemporaryWire(*def, builder);
   }
 }
 
@@ -249,26 +366,28 @@ static Operation *getAlwaysInlinePlacement(OpOperand &use) {
 /// Clones `op` right before each of its users (the last user gets `op`
 /// itself).
 static void lowerAlwaysInlineOperation(Operation *op,
-                                       const LoweringOptions &options) {
+                                       const LoweringOptions &options,
+                                       DirectBuilder &builder) {
   while (!op->use_empty() && !op->hasOneUse()) {
     OpOperand &use = *op->getUses().begin();
     Operation *placement = getAlwaysInlinePlacement(use);
-    OpBuilder builder(placement);
-    Operation *clone = builder.clone(*op);
+    OpBuilder cloneBuilder(placement);
+    Operation *clone = cloneBuilder.clone(*op);
     use.set(clone->getResult(cast<OpResult>(use.get()).getResultNumber()));
-    lowerAlwaysInlineOperands(clone, options);
+    lowerAlwaysInlineOperands(clone, options, builder);
   }
   if (op->use_empty())
     return;
   Operation *placement = getAlwaysInlinePlacement(*op->getUses().begin());
   if (placement != op)
     op->moveBefore(placement);
-  lowerAlwaysInlineOperands(op, options);
+  lowerAlwaysInlineOperands(op, options, builder);
 }
 
 /// When `op` feeds one continuous assignment of a module body and has other
 /// users too, those users read the assigned declaration instead.
-static bool reuseExistingInOut(Operation *op, const LoweringOptions &options) {
+static bool reuseExistingInOut(Operation *op, const LoweringOptions &options,
+                               DirectBuilder &builder) {
   if (isa<hw::ConstantOp>(op))
     return false;
   sv::AssignOp assign;
@@ -293,11 +412,11 @@ static bool reuseExistingInOut(Operation *op, const LoweringOptions &options) {
     for (OpOperand &use : llvm::make_early_inc_range(result.getUses())) {
       if (use.getOwner() == assign)
         continue;
-      OpBuilder builder(use.getOwner());
-      use.set(sv::ReadInOutOp::create(builder, dest.getLoc(), dest));
+      builder.setInsertionPoint(use.getOwner());
+      use.set(builder.read(dest.getLoc(), dest));
     }
   if (Operation *destOp = dest.getDefiningOp(); destOp && isAlwaysInline(destOp))
-    lowerAlwaysInlineOperation(destOp, options);
+    lowerAlwaysInlineOperation(destOp, options, builder);
   return true;
 }
 
@@ -496,7 +615,8 @@ static void lowerInstanceResults(hw::HWInstanceLike instance,
   MLIRContext *ctx = op->getContext();
   Location loc = op->getLoc();
   Block *body = module.getBodyBlock();
-  OpBuilder builder(body, body->begin());
+  DirectBuilder builder(ctx);
+  builder.setInsertionPoint(body, body->begin());
   std::string prefix = ("_" + instance.getInstanceName() + "_").str();
 
   for (OpResult result : op->getResults()) {
@@ -512,11 +632,13 @@ static void lowerInstanceResults(hw::HWInstanceLike instance,
       }
     }
     size_t index = result.getResultNumber();
-    auto wire = sv::WireOp::create(
-        builder, loc, result.getType(),
-        joinName(ctx, prefix, instance.getOutputName(index), index));
-    replaceUsesWithReads(result, wire, loc);
-    auto assign = sv::AssignOp::create(builder, loc, wire, result);
+    Value wire = builder.declaration(
+        loc, result.getType(),
+        joinName(ctx, prefix, instance.getOutputName(index), index),
+        /*procedural=*/false);
+    replaceUsesWithReads(builder, result, wire, loc);
+    Operation *assign =
+        builder.assignment(loc, wire, result, /*procedural=*/false);
     assign->moveAfter(op);
   }
 
@@ -535,12 +657,14 @@ static void lowerInstanceResults(hw::HWInstanceLike instance,
                           sv::RegOp>(read.getInput().getDefiningOp()))
         continue;
     size_t index = operand.getOperandNumber();
-    auto wire = sv::WireOp::create(
-        builder, loc, value.getType(),
-        joinName(ctx, prefix, instance.getInputName(index), index));
-    auto read = sv::ReadInOutOp::create(builder, loc, wire);
-    auto assign = sv::AssignOp::create(builder, loc, wire, value);
-    read->moveBefore(op);
+    Value wire = builder.declaration(
+        loc, value.getType(),
+        joinName(ctx, prefix, instance.getInputName(index), index),
+        /*procedural=*/false);
+    Value read = builder.read(loc, wire);
+    Operation *assign =
+        builder.assignment(loc, wire, value, /*procedural=*/false);
+    read.getDefiningOp()->moveBefore(op);
     assign->moveBefore(op);
     operand.set(read);
   }
@@ -558,7 +682,7 @@ static void lowerCallResults(CallOpInterface call) {
   bool procedural = sv::isInProceduralRegion(op);
   Location loc = op->getLoc();
   Block *body = &module->getRegion(0).front();
-  OpBuilder builder(body, body->begin());
+  DirectBuilder builder(op->getContext());
 
   for (OpResult result : op->getResults()) {
     if (result.hasOneUse() &&
@@ -569,12 +693,10 @@ static void lowerCallResults(CallOpInterface call) {
     auto name = StringAttr::get(op->getContext(),
                                 "_" + calleeName + "_" +
                                     Twine(result.getResultNumber()));
-    builder.setInsertionPointToStart(body);
-    Value decl =
-        createDeclaration(builder, loc, result.getType(), name, procedural);
-    replaceUsesWithReads(result, decl, loc);
-    Operation *assign =
-        createAssignment(builder, loc, decl, result, procedural);
+    builder.setInsertionPoint(body, body->begin());
+    Value decl = builder.declaration(loc, result.getType(), name, procedural);
+    replaceUsesWithReads(builder, result, decl, loc);
+    Operation *assign = builder.assignment(loc, decl, result, procedural);
     assign->moveAfter(op);
   }
 }
@@ -623,7 +745,8 @@ static void lowerStructCreate(hw::StructCreateOp create, bool procedural) {
     auto fieldRef = sv::StructFieldInOutOp::create(builder, decl, field.name);
     createAssignment(builder, builder.getLoc(), fieldRef, value, procedural);
   }
-  replaceUsesWithReads(create.getResult(), decl, create.getLoc());
+  DirectBuilder readBuilder(create.getContext());
+  replaceUsesWithReads(readBuilder, create.getResult(), decl, create.getLoc());
   create.erase();
 }
 
@@ -635,7 +758,8 @@ static void lowerArrayInject(hw::ArrayInjectOp inject, bool procedural) {
   Value decl = procedural
                    ? sv::LogicOp::create(builder, type).getResult()
                    : sv::RegOp::create(builder, type).getResult();
-  replaceUsesWithReads(inject.getResult(), decl, inject.getLoc());
+  DirectBuilder readBuilder(inject.getContext());
+  replaceUsesWithReads(readBuilder, inject.getResult(), decl, inject.getLoc());
 
   auto fill = [&] {
     sv::BPAssignOp::create(builder, decl, inject.getInput());
@@ -706,6 +830,7 @@ static bool isSupportedDialect(Operation &op) {
 /// Phase 4 in a non-procedural block: every operation used before it is
 /// defined moves up (declarations and constants) or gets a temporary.
 static void fixUseBeforeDefinition(Block &block) {
+  DirectBuilder builder(block.getParentOp()->getContext());
   // A use is early when its user was visited before the definition. Until
   // the first rewrite, the visited operations are exactly those before the
   // current one (ltl and debug operations aside), so block order answers
@@ -767,7 +892,7 @@ static void fixUseBeforeDefinition(Block &block) {
         continue;
       }
     }
-    lowerUsersToTemporaryWire(op, /*declareAtBlockStart=*/true);
+    lowerUsersToTemporaryWire(op, builder, /*declareAtBlockStart=*/true);
   }
 }
 
@@ -795,6 +920,7 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
   // Phase 3: the main walk. The next operation is taken before the current
   // one is rewritten unless a rewrite says where to go on.
   llvm::SmallPtrSet<Operation *, 16> handledAlwaysInline;
+  DirectBuilder builder(block.getParentOp()->getContext());
   SmallVector<Operation *> debugOps;
   Operation *next = block.empty() ? nullptr : &block.front();
   while (next) {
@@ -859,7 +985,7 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
         continue;
       }
       if (handledAlwaysInline.insert(&op).second)
-        lowerAlwaysInlineOperation(&op, options);
+        lowerAlwaysInlineOperation(&op, options, builder);
       continue;
     }
 
@@ -895,13 +1021,13 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
     if (isExpression && !isa<hw::StructExplodeOp>(op) &&
         !isExpressionEmittedInline(&op, options)) {
       if (!procedural) {
-        if (!reuseExistingInOut(&op, options))
-          lowerUsersToTemporaryWire(op);
+        if (!reuseExistingInOut(&op, options, builder))
+          lowerUsersToTemporaryWire(op, builder);
       } else if (!options.hoistOutOfProceduralCode) {
-        lowerUsersToTemporaryWire(op);
+        lowerUsersToTemporaryWire(op, builder);
       } else if (hoistNonSideEffectExpr(&op)) {
         if (!sv::isInProceduralRegion(&op))
-          lowerUsersToTemporaryWire(op);
+          lowerUsersToTemporaryWire(op, builder);
         continue;
       }
     }
@@ -931,7 +1057,7 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
       continue;
     }
     if (!procedural && isExpression)
-      (void)reuseExistingInOut(&op, options);
+      (void)reuseExistingInOut(&op, options, builder);
   }
 
   // Phase 4: debug operations go last, but before a terminator.
@@ -1192,11 +1318,13 @@ void ExportVerilog::prettifyAfterLegalization(
   if (isProceduralBlock(block))
     return;
 
+  DirectBuilder builder(block.getParentOp()->getContext());
   for (Operation &op : llvm::make_early_inc_range(block)) {
-    if (!isVerilogExpression(&op))
+    // Without results nothing is spilled (assignments, most statements).
+    if (op.getNumResults() == 0 || !isVerilogExpression(&op))
       continue;
     if (manager.shouldSpillWireBasedOnState(op))
-      lowerUsersToTemporaryWire(op);
+      lowerUsersToTemporaryWire(op, builder);
     if (manager.sawUnknownNode())
       return;
   }
