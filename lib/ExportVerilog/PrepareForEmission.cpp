@@ -51,8 +51,77 @@ static bool isConstantLike(Operation *op) {
                          sv::ConstantStrOp>(op);
 }
 
-static bool isOfDialect(Operation &op, StringRef ns) {
-  return op.getName().getDialectNamespace() == ns;
+namespace {
+/// What the walks make of an operation's dialect. The dialects are found
+/// once per walk, so that an operation's dialect compares by pointer
+/// instead of by namespace.
+class DialectKinds {
+public:
+  enum Kind { Unsupported, Supported, LTL, Debug };
+
+  explicit DialectKinds(MLIRContext *context)
+      : ltl(context->getLoadedDialect("ltl")),
+        debug(context->getLoadedDialect("debug")),
+        supported{context->getLoadedDialect("hw"),
+                  context->getLoadedDialect("comb"),
+                  context->getLoadedDialect("sv"),
+                  context->getLoadedDialect("verif")} {}
+
+  Kind classify(Operation &op) const {
+    Dialect *dialect = op.getDialect();
+    if (!dialect)
+      return classify(op.getName().getDialectNamespace());
+    if (dialect == ltl)
+      return LTL;
+    if (dialect == debug)
+      return Debug;
+    return llvm::is_contained(supported, dialect) ? Supported : Unsupported;
+  }
+
+  /// ltl and debug operations, which the walks step over.
+  bool isSkipped(Operation &op) const {
+    Kind kind = classify(op);
+    return kind == LTL || kind == Debug;
+  }
+
+private:
+  static Kind classify(StringRef ns) {
+    if (ns == "ltl")
+      return LTL;
+    if (ns == "debug")
+      return Debug;
+    return ns == "verif" || ns == "hw" || ns == "comb" || ns == "sv"
+               ? Supported
+               : Unsupported;
+  }
+
+  Dialect *ltl, *debug;
+  Dialect *supported[4];
+};
+} // namespace
+
+// Use queries result by result: the range of all results walks their uses
+// out of line.
+
+/// The first use of any result of `op`, as `op->getUses().begin()`.
+static OpOperand *getFirstUse(Operation *op) {
+  for (Value result : op->getResults())
+    if (!result.use_empty())
+      return &*result.use_begin();
+  return nullptr;
+}
+
+/// Whether the results of `op` have exactly one use between them.
+static bool hasOneUseOverall(Operation *op) {
+  bool seen = false;
+  for (Value result : op->getResults()) {
+    if (result.use_empty())
+      continue;
+    if (seen || !result.hasOneUse())
+      return false;
+    seen = true;
+  }
+  return seen;
 }
 
 /// A declaration that may be moved anywhere in its block: one inout or
@@ -368,17 +437,18 @@ static Operation *getAlwaysInlinePlacement(OpOperand &use) {
 static void lowerAlwaysInlineOperation(Operation *op,
                                        const LoweringOptions &options,
                                        DirectBuilder &builder) {
-  while (!op->use_empty() && !op->hasOneUse()) {
-    OpOperand &use = *op->getUses().begin();
+  while (getFirstUse(op) && !hasOneUseOverall(op)) {
+    OpOperand &use = *getFirstUse(op);
     Operation *placement = getAlwaysInlinePlacement(use);
     OpBuilder cloneBuilder(placement);
     Operation *clone = cloneBuilder.clone(*op);
     use.set(clone->getResult(cast<OpResult>(use.get()).getResultNumber()));
     lowerAlwaysInlineOperands(clone, options, builder);
   }
-  if (op->use_empty())
+  OpOperand *onlyUse = getFirstUse(op);
+  if (!onlyUse)
     return;
-  Operation *placement = getAlwaysInlinePlacement(*op->getUses().begin());
+  Operation *placement = getAlwaysInlinePlacement(*onlyUse);
   if (placement != op)
     op->moveBefore(placement);
   lowerAlwaysInlineOperands(op, options, builder);
@@ -821,12 +891,6 @@ static bool isSplittableVariadic(Operation &op) {
 // legalizeHWModule
 //===----------------------------------------------------------------------===//
 
-static bool isSupportedDialect(Operation &op) {
-  StringRef ns = op.getName().getDialectNamespace();
-  return ns == "debug" || ns == "verif" || ns == "ltl" || ns == "hw" ||
-         ns == "comb" || ns == "sv";
-}
-
 /// Phase 4 in a non-procedural block: every operation used before it is
 /// defined moves up (declarations and constants) or gets a temporary.
 static void fixUseBeforeDefinition(Block &block) {
@@ -839,9 +903,8 @@ static void fixUseBeforeDefinition(Block &block) {
   // visited operations are recorded.
   bool byOrder = true;
   llvm::SmallPtrSet<Operation *, 32> seen;
-  auto isSkipped = [](Operation &op) {
-    return isOfDialect(op, "ltl") || isOfDialect(op, "debug");
-  };
+  DialectKinds dialects(block.getParentOp()->getContext());
+  auto isSkipped = [&](Operation &op) { return dialects.isSkipped(op); };
   Block::iterator next = block.begin();
   // Moving an operation to the top must not drag the walk with it.
   auto moveToStart = [&](Operation *op) {
@@ -854,17 +917,21 @@ static void fixUseBeforeDefinition(Block &block) {
     if (isSkipped(op))
       continue;
     bool usedBeforeDefinition = false;
-    for (Operation *user : op.getUsers()) {
-      Operation *ancestor = user->getBlock() == &block
-                                ? user
-                                : block.findAncestorOpInBlock(*user);
-      if (!ancestor)
-        continue;
-      if (byOrder ? ancestor->isBeforeInBlock(&op) && !isSkipped(*ancestor)
-                  : seen.contains(ancestor)) {
-        usedBeforeDefinition = true;
-        break;
+    for (Value result : op.getResults()) {
+      for (Operation *user : result.getUsers()) {
+        Operation *ancestor = user->getBlock() == &block
+                                  ? user
+                                  : block.findAncestorOpInBlock(*user);
+        if (!ancestor)
+          continue;
+        if (byOrder ? ancestor->isBeforeInBlock(&op) && !isSkipped(*ancestor)
+                    : seen.contains(ancestor)) {
+          usedBeforeDefinition = true;
+          break;
+        }
       }
+      if (usedBeforeDefinition)
+        break;
     }
     if (!byOrder)
       seen.insert(&op);
@@ -921,6 +988,7 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
   // one is rewritten unless a rewrite says where to go on.
   llvm::SmallPtrSet<Operation *, 16> handledAlwaysInline;
   DirectBuilder builder(block.getParentOp()->getContext());
+  DialectKinds dialects(block.getParentOp()->getContext());
   SmallVector<Operation *> debugOps;
   Operation *next = block.empty() ? nullptr : &block.front();
   while (next) {
@@ -931,7 +999,8 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
     Operation &op = *next;
     next = op.getNextNode();
 
-    if (!isSupportedDialect(op)) {
+    DialectKinds::Kind dialect = dialects.classify(op);
+    if (dialect == DialectKinds::Unsupported) {
       auto diag = op.emitError()
                   << "dialect \"" << op.getName().getDialectNamespace()
                   << "\" not supported for direct Verilog emission";
@@ -939,9 +1008,9 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
                            "needs to be lowered before running ExportVerilog";
       return failure();
     }
-    if (isOfDialect(op, "ltl"))
+    if (dialect == DialectKinds::LTL)
       continue;
-    if (isOfDialect(op, "debug")) {
+    if (dialect == DialectKinds::Debug) {
       debugOps.push_back(&op);
       continue;
     }
