@@ -214,38 +214,22 @@ void SharedEmitterState::gatherFiles(bool splitModules,
       referencedSymbols[ref.getTargetAttr().getRootReference()].push_back(
           file);
 
-  // Module bodies are the bulk of the design: scan them concurrently, and
-  // register what they define below, in order.
+  // Module bodies were scanned for their inner symbols and binds while they
+  // were named; the ports are read here, concurrently, and everything is
+  // registered below, in order.
   SmallVector<hw::HWModuleOp> modules(topModule.getOps<hw::HWModuleOp>());
   std::vector<ModuleBodyInfo> moduleInfos(modules.size());
-  auto innerSymAttrName = StringAttr::get(context, "inner_sym");
   parallelForInRuns(context, modules.size(), [&](size_t i) {
     hw::HWModuleOp mod = modules[i];
     ModuleBodyInfo &info = moduleInfos[i];
     collectPortSymbols(mod, info.innerSymbols);
-    // Whether an operation kind has an inherent "inner_sym", so that the
-    // many kinds without one are not asked by name for every operation.
-    llvm::SmallDenseMap<OperationName, bool, 16> hasInherentInnerSym;
-    auto getInnerSym = [&](Operation *inner) -> Attribute {
-      auto [it, inserted] = hasInherentInnerSym.try_emplace(inner->getName());
-      if (inserted)
-        it->second = inner->getPropertiesStorageSize() &&
-                     llvm::is_contained(inner->getName().getAttributeNames(),
-                                        innerSymAttrName);
-      if (it->second)
-        if (std::optional<Attribute> inherent =
-                inner->getInherentAttr(innerSymAttrName))
-          return *inherent;
-      return inner->getDiscardableAttr(innerSymAttrName);
-    };
-    walkWithoutRecursion(mod, [&](Operation *inner) {
-      if (auto sym = dyn_cast_or_null<hw::InnerSymAttr>(getInnerSym(inner)))
-        if (StringAttr name = sym.getSymName())
-          info.innerSymbols.emplace_back(name, inner,
-                                         hw::HWSymbolCache::Item::kNoPort);
-      if (isa<sv::BindOp>(inner))
-        info.holdsBind = true;
-    });
+    auto it = nameTable.bodyScans.find(mod);
+    if (it == nameTable.bodyScans.end())
+      return;
+    for (auto [name, def] : it->second.innerSymbols)
+      info.innerSymbols.emplace_back(name, def,
+                                     hw::HWSymbolCache::Item::kNoPort);
+    info.holdsBind = it->second.holdsBind;
   });
   size_t nextModule = 0;
 

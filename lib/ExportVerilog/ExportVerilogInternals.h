@@ -202,6 +202,19 @@ public:
       paramNameOverrides;
   llvm::DenseMap<mlir::Type, mlir::StringAttr> enumConstantPrefixes;
   llvm::DenseSet<mlir::StringAttr> designReservedNames;
+
+  /// What the walk that names the body of an hw.module found besides names:
+  /// the inner symbols defined there (the module's own last, as a post-order
+  /// walk meets them) and whether the body holds a bind. Output files are
+  /// gathered from this rather than by walking every body again.
+  struct BodyScan {
+    llvm::SmallVector<std::pair<mlir::StringAttr, mlir::Operation *>, 0>
+        innerSymbols;
+    bool holdsBind = false;
+  };
+  /// The hw.modules whose body scan found anything; a module not in here
+  /// defines no inner symbol in its body and holds no bind.
+  llvm::DenseMap<mlir::Operation *, BodyScan> bodyScans;
   /// Names declared in the compilation unit that no local name may hide.
   llvm::StringSet<> unitScopeNames;
   /// A name given in the IR cannot be printed; the export fails.

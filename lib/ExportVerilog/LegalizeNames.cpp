@@ -257,11 +257,30 @@ private:
 };
 } // namespace
 
+/// The inner symbol an operation defines, from its inherent "inner_sym" when
+/// its kind has one, else from its discardable attributes.
+static StringAttr getInnerSymbolName(Operation *op, bool hasInherentInnerSym,
+                                     StringAttr innerSymAttrName) {
+  Attribute attr;
+  if (hasInherentInnerSym) {
+    if (std::optional<Attribute> inherent = op->getInherentAttr(innerSymAttrName))
+      attr = *inherent;
+    else
+      attr = op->getDiscardableAttr(innerSymAttrName);
+  } else {
+    attr = op->getDiscardableAttr(innerSymAttrName);
+  }
+  if (auto sym = dyn_cast_or_null<hw::InnerSymAttr>(attr))
+    return sym.getSymName();
+  return {};
+}
+
 static LogicalResult
 legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
                          const LoweringOptions &options,
                          const GlobalNameTable &globalNames,
-                         NameAttrCache &nameAttrs) {
+                         NameAttrCache &nameAttrs,
+                         GlobalNameTable::BodyScan *bodyScan) {
   MLIRContext *ctx = module->getContext();
 
   // Names fixed in advance anywhere in the body are reserved before any
@@ -269,15 +288,42 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
   // first, so that the name table is sized once for every name it takes.
   static const LocalNameKinds localNameKinds;
   auto verilogNameAttrName = StringAttr::get(ctx, getVerilogNameAttrName());
+  auto innerSymAttrName = StringAttr::get(ctx, "inner_sym");
   SmallVector<StringRef> fixedNames;
   SmallVector<std::pair<Operation *, StringAttr>> queue;
   LogicalResult result = success();
+  // What each kind of operation met in the body is, looked up once per kind.
+  struct KindInfo {
+    std::optional<LocalNameKind> kind;
+    bool hasInherentInnerSym;
+  };
+  llvm::SmallDenseMap<OperationName, KindInfo, 16> kindInfos;
   walkWithoutRecursion(module, [&](Operation *op) {
+    auto [it, inserted] = kindInfos.try_emplace(op->getName());
+    if (inserted)
+      it->second = {localNameKinds.lookup(op),
+                    op->getPropertiesStorageSize() &&
+                        llvm::is_contained(op->getName().getAttributeNames(),
+                                           innerSymAttrName)};
+    const KindInfo &info = it->second;
+    // Most operations carry no discardable attribute at all: one look at
+    // the dictionary rules out both lookups by name below.
+    bool mayHaveAttrs = !op->getRawDictionaryAttrs().empty();
+    if (bodyScan) {
+      if (info.hasInherentInnerSym || mayHaveAttrs)
+        if (StringAttr sym = getInnerSymbolName(op, info.hasInherentInnerSym,
+                                                innerSymAttrName))
+          bodyScan->innerSymbols.emplace_back(sym, op);
+      if (isa<sv::BindOp>(op))
+        bodyScan->holdsBind = true;
+    }
     if (op == module.getOperation())
       return;
     // "hw.verilogName" is never an inherent attribute.
-    if (auto fixed = dyn_cast_or_null<StringAttr>(
-            op->getDiscardableAttr(verilogNameAttrName))) {
+    if (auto fixed = mayHaveAttrs
+                         ? dyn_cast_or_null<StringAttr>(
+                               op->getDiscardableAttr(verilogNameAttrName))
+                         : StringAttr()) {
       if (!checkFixedName(op, fixed.getValue(), options.nameLegalizerMode)) {
         // Refused, and renamed with the others for the failing output.
         result = failure();
@@ -292,7 +338,7 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
       fixedNames.push_back(fixed.getValue());
       return;
     }
-    std::optional<LocalNameKind> kind = localNameKinds.lookup(op);
+    std::optional<LocalNameKind> kind = info.kind;
     if (!kind)
       return;
     switch (*kind) {
@@ -503,13 +549,19 @@ GlobalNameResolver::GlobalNameResolver(ModuleOp topLevel,
       body->getOps<hw::HWEmittableModuleLike>());
   std::atomic<bool> localNamesFailed = false;
   auto verilogNameAttrName = StringAttr::get(ctx, getVerilogNameAttrName());
+  // The bodies of hw.modules are scanned for what output files need while
+  // they are walked for names.
+  std::vector<GlobalNameTable::BodyScan> bodyScans(modules.size());
   auto nameModules = [&](size_t begin, size_t end) {
     NameAttrCache nameAttrs(ctx, verilogNameAttrName,
                             /*shared=*/end - begin > 1);
-    for (size_t i = begin; i != end; ++i)
-      if (failed(legalizeModuleLocalNames(modules[i], options, table,
-                                          nameAttrs)))
+    for (size_t i = begin; i != end; ++i) {
+      bool isHWModule = isa<hw::HWModuleOp>(modules[i].getOperation());
+      if (failed(legalizeModuleLocalNames(
+              modules[i], options, table, nameAttrs,
+              isHWModule ? &bodyScans[i] : nullptr)))
         localNamesFailed = true;
+    }
   };
   // Single-threaded, every module shares one cache of name attributes. On
   // threads the modules are handed out in runs (each hand-out takes locks
@@ -525,6 +577,9 @@ GlobalNameResolver::GlobalNameResolver(ModuleOp topLevel,
     });
   }
   table.failed |= localNamesFailed;
+  for (size_t i = 0, e = modules.size(); i != e; ++i)
+    if (!bodyScans[i].innerSymbols.empty() || bodyScans[i].holdsBind)
+      table.bodyScans.try_emplace(modules[i], std::move(bodyScans[i]));
 
   gatherEnumPrefixes(topLevel);
 }
