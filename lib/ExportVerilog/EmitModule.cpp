@@ -171,6 +171,46 @@ static bool printPackedTypeOnThisStack(Type type, raw_ostream &os,
                                        Type optionalAliasType,
                                        bool emitAsTwoStateType);
 
+/// The packed part of a plain integer type without dimensions around it, as
+/// the general path prints it, but without the attribute it builds for the
+/// width.
+static bool printPlainIntegerType(unsigned width, raw_ostream &os,
+                                  bool implicitIntType,
+                                  bool singleBitDefaultType,
+                                  bool emitAsTwoStateType) {
+  if (emitAsTwoStateType) {
+    switch (width) {
+    case 8:
+      os << "byte";
+      return true;
+    case 16:
+      os << "shortint";
+      return true;
+    case 32:
+      os << "int";
+      return true;
+    case 64:
+      os << "longint";
+      return true;
+    default:
+      break;
+    }
+  }
+  bool hasDim = width != 1 || !singleBitDefaultType;
+  StringRef keyword =
+      emitAsTwoStateType ? "bit" : (implicitIntType ? "" : "logic");
+  os << keyword;
+  if (!keyword.empty() && hasDim)
+    os << ' ';
+  if (hasDim) {
+    if (width == 0)
+      os << "/*Zero Width*/";
+    else
+      os << '[' << uint64_t(width - 1) << ":0]";
+  }
+  return hasDim || !implicitIntType;
+}
+
 /// The packed part of a type. Returns true when something was printed that
 /// may be followed by a name.
 static bool printPackedTypeImpl(Type type, raw_ostream &os, Location loc,
@@ -179,6 +219,10 @@ static bool printPackedTypeImpl(Type type, raw_ostream &os, Location loc,
                                 ModuleEmitter &emitter,
                                 Type optionalAliasType = {},
                                 bool emitAsTwoStateType = false) {
+  // Most declarations and ports are plain integers.
+  if (auto intType = dyn_cast<IntegerType>(type); intType && dims.empty())
+    return printPlainIntegerType(intType.getWidth(), os, implicitIntType,
+                                 singleBitDefaultType, emitAsTwoStateType);
   // Types nest as deep as their element types.
   bool printed;
   runWithSufficientStack([&] {
