@@ -451,6 +451,9 @@ bool ModuleEmitter::printPackedType(Type type, raw_ostream &os, Location loc,
 }
 
 void ModuleEmitter::printUnpackedTypePostfix(Type type, raw_ostream &os) {
+  // A plain integer, the commonest type, has no unpacked part.
+  if (isa<IntegerType>(type))
+    return;
   // Types nest as deep as their element types.
   runWithSufficientStack(
       [&] { printUnpackedTypePostfixOnThisStack(type, os); });
@@ -847,10 +850,20 @@ void ModuleEmitter::emitPortList(Operation *op,
   };
 
   ps << PP::blockBox2;
+  // The texts of a port line stand without a break between them: they are
+  // collected and pushed as one text.
+  SmallString<64> line;
+  auto flushLine = [&] {
+    if (!line.empty())
+      ps << StringRef(line);
+    line.clear();
+  };
+  auto appendSpaces = [&](size_t n) { line.append(n, ' '); };
   auto emitPortEnd = [&](size_t i, bool commentedOut) {
     const hw::PortInfo &port = portInfo.at(i);
     if (i + 1 != numPorts && (!lastNonZeroPort || i != *lastNonZeroPort))
-      ps << ",";
+      line.push_back(',');
+    flushLine();
     if (port.loc)
       emitLocationInfo(port.loc);
     if (commentedOut)
@@ -861,11 +874,16 @@ void ModuleEmitter::emitPortList(Operation *op,
     if (!hasZeroWidth)
       return false;
     if (zeroWidth) {
-      ps << PP::noBreakBox << "// ";
+      ps << PP::noBreakBox;
+      line.append("// ");
       return true;
     }
-    ps << "   ";
+    line.append("   ");
     return false;
+  };
+  auto appendPostfix = [&](Type type) {
+    llvm::raw_svector_ostream os(line);
+    printUnpackedTypePostfix(type, os);
   };
 
   // The inner symbols of a port as a comment: the whole attribute, or on a
@@ -875,6 +893,7 @@ void ModuleEmitter::emitPortList(Operation *op,
     hw::InnerSymAttr sym = port.getSym();
     if (!sym || sym.empty())
       return;
+    flushLine();
     if (StringAttr name = sym.getSymIfExists(0); continuation && name) {
       ps << " /* inner_sym: ";
       printCommentText(ps, name.getValue(), CommentKind::Block,
@@ -896,26 +915,19 @@ void ModuleEmitter::emitPortList(Operation *op,
     bool commented = startPortLine(leaderZeroWidth);
 
     if (isa<sv::ModportType>(stripUnpackedTypes(leader.type))) {
-      ps << PPSaveString(portTypeTexts[i]);
+      line.append(portTypeTexts[i]);
       if (portTypeTexts[i].size() < fullPrefix)
-        ps.nbsp(fullPrefix - portTypeTexts[i].size());
+        appendSpaces(fullPrefix - portTypeTexts[i].size());
     } else {
-      ps << dirWord(leader.dir);
+      line.append(dirWord(leader.dir));
       if (state.options.wireKeywordInPorts)
-        ps << "wire ";
-      if (!portTypeTexts[i].empty())
-        ps << PPSaveString(portTypeTexts[i]);
+        line.append("wire ");
+      line.append(portTypeTexts[i]);
       if (portTypeTexts[i].size() < maxTypeWidth)
-        ps.nbsp(maxTypeWidth - portTypeTexts[i].size());
+        appendSpaces(maxTypeWidth - portTypeTexts[i].size());
     }
-    ps << PPExtString(leader.getVerilogName());
-    {
-      SmallString<16> postfix;
-      llvm::raw_svector_ostream os(postfix);
-      printUnpackedTypePostfix(leader.type, os);
-      if (!postfix.empty())
-        ps << PPSaveString(postfix);
-    }
+    line.append(leader.getVerilogName());
+    appendPostfix(leader.type);
     if (state.options.showInnerSymbols)
       printPortInnerSym(leader, /*continuation=*/false);
     emitPortEnd(i, commented);
@@ -929,13 +941,9 @@ void ModuleEmitter::emitPortList(Operation *op,
       if (port.dir != leader.dir || stripUnpackedTypes(port.type) != leaderType)
         break;
       bool commented = startPortLine(leaderZeroWidth);
-      ps.nbsp(fullPrefix);
-      ps << PPExtString(port.getVerilogName());
-      SmallString<16> postfix;
-      llvm::raw_svector_ostream os(postfix);
-      printUnpackedTypePostfix(port.type, os);
-      if (!postfix.empty())
-        ps << PPSaveString(postfix);
+      appendSpaces(fullPrefix);
+      line.append(port.getVerilogName());
+      appendPostfix(port.type);
       if (state.options.showInnerSymbols)
         printPortInnerSym(port, /*continuation=*/true);
       emitPortEnd(i, commented);
