@@ -9,6 +9,7 @@
 
 #include "llvm/ADT/TypeSwitch.h"
 
+#include <cstring>
 #include <mutex>
 
 using namespace mlir;
@@ -98,12 +99,30 @@ private:
     unsigned line, column;
   };
 
+  static bool isPlainByte(unsigned char u) {
+    return u < 0x7f && (u >= 0x20 || u == '\t');
+  }
+  /// Whether `str` holds only printable ASCII and tabs; file names are
+  /// checked eight bytes at a time.
   static bool isPlainASCII(StringRef str) {
-    for (char c : str) {
-      unsigned char u = c;
-      if (u >= 0x7f || (u < 0x20 && u != '\t'))
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    constexpr uint64_t highs = 0x8080808080808080ull;
+    const char *p = str.data(), *end = p + str.size();
+    for (; end - p >= 8; p += 8) {
+      uint64_t word;
+      std::memcpy(&word, p, sizeof(word));
+      // A byte of 0x80 or more, then (all below 0x80) a byte of 0x7f.
+      if ((word & highs) || ((word + ones) & highs))
         return false;
+      // Some byte below 0x20: only tabs may be.
+      if ((word - 0x20 * ones) & ~word & highs)
+        for (const char *q = p; q != p + 8; ++q)
+          if (!isPlainByte(*q))
+            return false;
     }
+    for (; p != end; ++p)
+      if (!isPlainByte(*p))
+        return false;
     return true;
   }
 
