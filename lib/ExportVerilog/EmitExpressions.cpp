@@ -939,7 +939,7 @@ SubExprResult ExprEmitter::dispatch(Operation *op) {
 }
 
 void ExprEmitter::emitSVAttributes(Operation *op) {
-  ArrayAttr attrs = sv::getSVAttributes(op);
+  ArrayAttr attrs = lookupSVAttributes(op);
   if (!attrs || attrs.empty())
     return;
   ps << " ";
@@ -947,7 +947,7 @@ void ExprEmitter::emitSVAttributes(Operation *op) {
 }
 
 void ExprEmitter::rejectSVAttributes(Operation *op) {
-  if (sv::hasSVAttributes(op))
+  if (hasAnySVAttributes(op))
     emitError(op, "SV attributes emission is unimplemented for the op");
 }
 

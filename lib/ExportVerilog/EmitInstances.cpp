@@ -41,7 +41,7 @@ void StmtEmitter::visitInstance(hw::InstanceOp op) {
 }
 
 void StmtEmitter::emitCommentedOutInstance(hw::InstanceOp op) {
-  if (sv::hasSVAttributes(op))
+  if (hasAnySVAttributes(op))
     op->emitWarning("is emitted as a bind statement but has SV attributes. "
                     "The attributes will not be emitted.");
 

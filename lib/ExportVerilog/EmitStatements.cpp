@@ -258,7 +258,7 @@ void StmtEmitter::endStatement(Operation *op,
 }
 
 void StmtEmitter::emitStatementAttributes(Operation *op) {
-  if (auto attrs = sv::getSVAttributes(op)) {
+  if (auto attrs = lookupSVAttributes(op)) {
     emitPendingNewlineIfNeeded();
     emitSVAttributesImpl(ps, attrs, /*mayBreak=*/true, *this, op);
     setPendingNewline();
@@ -274,7 +274,7 @@ StmtEmitter::OpSet StmtEmitter::startStatementWithAttributes(Operation *op) {
 }
 
 void StmtEmitter::rejectStatementAttributes(Operation *op) {
-  if (sv::hasSVAttributes(op))
+  if (hasAnySVAttributes(op))
     emitError(op, "SV attributes emission is unimplemented for the op");
 }
 
@@ -543,7 +543,7 @@ template <typename AssignTy>
 static AssignTy getSingleAssignUser(Operation *decl) {
   AssignTy assign;
   for (Operation *user : decl->getResult(0).getUsers()) {
-    if (sv::hasSVAttributes(user))
+    if (hasAnySVAttributes(user))
       return {};
     if (auto candidate = dyn_cast<AssignTy>(user)) {
       if (assign)

@@ -876,6 +876,18 @@ enum class FileNameUse { QuotedInclude, SystemInclude, OutputFile };
 std::optional<llvm::StringRef> whyNotFileName(llvm::StringRef name,
                                               FileNameUse use);
 
+/// The SV attributes of `op`, or null: sv::getSVAttributes, but an
+/// operation without discardable attributes (most are) is answered without
+/// looking the attribute up by name.
+inline mlir::ArrayAttr lookupSVAttributes(mlir::Operation *op) {
+  if (op->getRawDictionaryAttrs().empty())
+    return {};
+  return sv::getSVAttributes(op);
+}
+inline bool hasAnySVAttributes(mlir::Operation *op) {
+  return static_cast<bool>(lookupSVAttributes(op));
+}
+
 /// Prints the body block of a module as statements.
 void emitModuleBody(ModuleEmitter &emitter, mlir::Block &block);
 
