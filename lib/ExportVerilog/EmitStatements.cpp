@@ -210,9 +210,11 @@ size_t NameCollector::getTypeTextWidth(Type type, Location loc) {
 
 void NameCollector::collectNames(Block &block) {
   for (Operation &op : block) {
-    // Instances and calls print their own lines; ltl and debug operations
-    // print nothing.
-    if (isa<sv::FuncCallOp, sv::FuncCallProceduralOp, hw::InstanceOp,
+    // Expressions declare nothing: they are most of a body, so they are
+    // passed over first. Instances and calls print their own lines; ltl and
+    // debug operations print nothing.
+    if (isVerilogExpression(&op) ||
+        isa<sv::FuncCallOp, sv::FuncCallProceduralOp, hw::InstanceOp,
             sv::InterfaceInstanceOp>(op))
       continue;
     Dialect *opDialect = op.getDialect();
@@ -221,11 +223,10 @@ void NameCollector::collectNames(Block &block) {
     if (dialect == "ltl" || dialect == "debug")
       continue;
 
-    // An operation without results declares nothing.
-    if (op.getNumResults() != 0 && !isVerilogExpression(&op)) {
+    if (op.getNumResults() != 0) {
+      size_t wordWidth = getVerilogDeclWord(&op, emitter).size();
       for (Value result : op.getResults()) {
-        declWordWidth = std::max(declWordWidth,
-                                 getVerilogDeclWord(&op, emitter).size());
+        declWordWidth = std::max(declWordWidth, wordWidth);
         size_t width =
             getTypeTextWidth(stripUnpackedTypes(result.getType()), op.getLoc());
         if (width <= maxTypeColumnWidth)
