@@ -19,15 +19,14 @@ using namespace orvix::pretty;
 /// The ports of `op` with inout-typed ports turned into inout ports of the
 /// element type.
 static hw::ModulePortInfo getPortsWithInOuts(hw::PortList op) {
-  SmallVector<hw::PortInfo> ports;
-  for (hw::PortInfo port : op.getPortList()) {
+  hw::ModulePortInfo ports = op.getPortList();
+  for (hw::PortInfo &port : ports) {
     if (auto inout = dyn_cast<hw::InOutType>(port.type)) {
       port.type = inout.getElementType();
       port.dir = hw::ModulePort::InOut;
     }
-    ports.push_back(port);
   }
-  return hw::ModulePortInfo(ports);
+  return ports;
 }
 
 void StmtEmitter::visitInstance(hw::InstanceOp op) {
@@ -142,9 +141,16 @@ void StmtEmitter::emitInstance(hw::InstanceOp op) {
 
   hw::ModulePortInfo ports = getPortsWithInOuts(modulePorts);
   SmallVector<Value> values = op.getValues(ports);
-  hw::ModulePortInfo enclosingPorts;
-  if (auto enclosing = dyn_cast_or_null<hw::PortList>(emitter.moduleBeingEmitted))
-    enclosingPorts = getPortsWithInOuts(enclosing);
+  // The enclosing module's ports are the same for all its instances.
+  auto getEnclosingPorts = [&]() -> const hw::ModulePortInfo & {
+    if (!enclosingPorts) {
+      enclosingPorts.emplace();
+      if (auto enclosing =
+              dyn_cast_or_null<hw::PortList>(emitter.moduleBeingEmitted))
+        *enclosingPorts = getPortsWithInOuts(enclosing);
+    }
+    return *enclosingPorts;
+  };
 
   if (!ports.empty()) {
     size_t nameWidth = 0;
@@ -188,7 +194,7 @@ void StmtEmitter::emitInstance(hw::InstanceOp op) {
           if (value.hasOneUse() && output &&
               output->getParentOp() == emitter.moduleBeingEmitted) {
             size_t outputIndex = 0;
-            for (const hw::PortInfo &candidate : enclosingPorts) {
+            for (const hw::PortInfo &candidate : getEnclosingPorts()) {
               if (!candidate.isOutput())
                 continue;
               if (outputIndex++ == use.getOperandNumber()) {

@@ -853,15 +853,14 @@ void StmtEmitter::visitOutput(hw::OutputOp op) {
   auto portList = op->getParentOfType<hw::PortList>();
   if (!portList)
     return emitUnsupported(op);
-  SmallVector<hw::PortInfo> ports;
-  for (hw::PortInfo port : portList.getPortList()) {
+  hw::ModulePortInfo ports = portList.getPortList();
+  for (hw::PortInfo &port : ports) {
     if (auto inout = dyn_cast<hw::InOutType>(port.type)) {
       port.type = inout.getElementType();
       port.dir = hw::ModulePort::InOut;
     }
-    ports.push_back(port);
   }
-  emitOutputLikeOp(op, hw::ModulePortInfo(ports));
+  emitOutputLikeOp(op, ports);
 }
 
 void StmtEmitter::emitOutputLikeOp(Operation *op,

@@ -1111,6 +1111,9 @@ private:
 
   size_t declWordColumnWidth = 0;
   size_t typeColumnWidth = 0;
+  /// The ports of the module being emitted (inout-typed ports as inout
+  /// ports), read for the first instance that connects an output to them.
+  std::optional<hw::ModulePortInfo> enclosingPorts;
 };
 
 //===----------------------------------------------------------------------===//
