@@ -141,15 +141,17 @@ void StmtEmitter::emitInstance(hw::InstanceOp op) {
 
   hw::ModulePortInfo ports = getPortsWithInOuts(modulePorts);
   SmallVector<Value> values = op.getValues(ports);
-  // The enclosing module's ports are the same for all its instances.
-  auto getEnclosingPorts = [&]() -> const hw::ModulePortInfo & {
-    if (!enclosingPorts) {
-      enclosingPorts.emplace();
+  // The enclosing module's outputs are the same for all its instances.
+  auto getEnclosingOutputPorts = [&]() -> ArrayRef<hw::PortInfo> {
+    if (!enclosingOutputPorts) {
+      enclosingOutputPorts.emplace();
       if (auto enclosing =
               dyn_cast_or_null<hw::PortList>(emitter.moduleBeingEmitted))
-        *enclosingPorts = getPortsWithInOuts(enclosing);
+        for (const hw::PortInfo &port : getPortsWithInOuts(enclosing))
+          if (port.isOutput())
+            enclosingOutputPorts->push_back(port);
     }
-    return *enclosingPorts;
+    return *enclosingOutputPorts;
   };
 
   if (!ports.empty()) {
@@ -193,15 +195,9 @@ void StmtEmitter::emitInstance(hw::InstanceOp op) {
           const hw::PortInfo *outputPort = nullptr;
           if (value.hasOneUse() && output &&
               output->getParentOp() == emitter.moduleBeingEmitted) {
-            size_t outputIndex = 0;
-            for (const hw::PortInfo &candidate : getEnclosingPorts()) {
-              if (!candidate.isOutput())
-                continue;
-              if (outputIndex++ == use.getOperandNumber()) {
-                outputPort = &candidate;
-                break;
-              }
-            }
+            ArrayRef<hw::PortInfo> outputs = getEnclosingOutputPorts();
+            if (use.getOperandNumber() < outputs.size())
+              outputPort = &outputs[use.getOperandNumber()];
           }
           if (outputPort)
             ps << PPExtString(outputPort->getVerilogName());

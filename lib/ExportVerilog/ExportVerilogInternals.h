@@ -1111,9 +1111,10 @@ private:
 
   size_t declWordColumnWidth = 0;
   size_t typeColumnWidth = 0;
-  /// The ports of the module being emitted (inout-typed ports as inout
-  /// ports), read for the first instance that connects an output to them.
-  std::optional<hw::ModulePortInfo> enclosingPorts;
+  /// The output ports of the module being emitted in order (inout-typed
+  /// ports are inout ports, not outputs), read for the first instance that
+  /// connects an output to them.
+  std::optional<llvm::SmallVector<hw::PortInfo>> enclosingOutputPorts;
 };
 
 //===----------------------------------------------------------------------===//
