@@ -97,6 +97,10 @@ template void ExportVerilog::emitSVAttributesImpl(TokenStream<BufferingPP> &,
 
 /// Whether the block holding `op` is procedural code.
 static bool isProcedural(Operation *op) {
+  // A module body, the commonest block, is not procedural: that is known
+  // without asking the parent's traits through its registered model.
+  if (isa_and_nonnull<hw::HWModuleOp>(op->getParentOp()))
+    return false;
   return sv::isInProceduralRegion(op);
 }
 
