@@ -378,26 +378,35 @@ static constexpr StringLiteral kCommentPrefix = "\t// ";
 /// Pushes a trailing location comment: a never-breaking break and, unless
 /// the comment is empty, one text. File names and location names may hold
 /// anything, so the text is made safe for a line comment unless everything
-/// taken from the IR was plain ASCII.
-static void pushLocationComment(EmitterTokenStream &ps,
-                                SmallVectorImpl<char> &comment,
-                                bool allPlain) {
+/// taken from the IR was plain ASCII. With `keep`, the text is saved and
+/// returned (it lives as long as the stream's saved texts), so that it can
+/// be pushed again; else it may be printed at once and nothing is returned.
+static StringRef pushLocationComment(EmitterTokenStream &ps,
+                                     SmallVectorImpl<char> &comment,
+                                     bool allPlain, bool keep) {
   ps << PP::noBreak;
   StringRef text(comment.data() + kCommentPrefix.size(),
                  comment.size() - kCommentPrefix.size());
   if (text.empty())
-    return;
-  if (allPlain || isSafeCommentText(text, CommentKind::Line)) {
-    ps << StringRef(comment.data(), comment.size());
-    return;
-  }
-  ps.invokeWithStringOS([&](llvm::raw_ostream &os) {
-    os << kCommentPrefix;
+    return {};
+  SmallString<128> escaped;
+  StringRef finished(comment.data(), comment.size());
+  if (!allPlain && !isSafeCommentText(text, CommentKind::Line)) {
+    escaped = kCommentPrefix;
+    llvm::raw_svector_ostream os(escaped);
     writeCommentText(os, text, CommentKind::Line);
-  });
+    finished = escaped.str();
+  }
+  if (!keep) {
+    ps << finished;
+    return {};
+  }
+  StringRef saved = ps.getSaver().save(finished);
+  ps << PPExtString(saved);
+  return saved;
 }
 
-void EmitterBase::emitLocationInfo(Location loc) {
+StringRef EmitterBase::emitLocationInfo(Location loc) {
   SmallString<128> comment(kCommentPrefix);
   bool allPlain = true;
   auto style = state.options.locationCommentStyle;
@@ -406,7 +415,13 @@ void EmitterBase::emitLocationInfo(Location loc) {
     locations.add(loc);
     allPlain = appendLocationSetInfo(comment, style, locations.get());
   }
-  pushLocationComment(ps, comment, allPlain);
+  return pushLocationComment(ps, comment, allPlain, /*keep=*/true);
+}
+
+void EmitterBase::emitLocationComment(StringRef savedText) {
+  ps << PP::noBreak;
+  if (!savedText.empty())
+    ps << PPExtString(savedText);
 }
 
 void EmitterBase::emitLocationInfoAndNewLine(
@@ -421,7 +436,7 @@ void EmitterBase::emitLocationInfoAndNewLine(
       locations.add(op->getLoc());
     allPlain = appendLocationSetInfo(comment, style, locations.get());
   }
-  pushLocationComment(ps, comment, allPlain);
+  pushLocationComment(ps, comment, allPlain, /*keep=*/false);
   setPendingNewline();
 }
 

@@ -809,8 +809,20 @@ void ModuleEmitter::emitPortList(Operation *op,
                                  bool twoStateTypes) {
   ps << "(";
   size_t numPorts = portInfo.size();
+  // Ports often share a location (outputs often carry the module's): the
+  // comment of the last location is pushed again rather than rebuilt.
+  std::optional<Location> lastCommentLoc;
+  StringRef lastComment;
+  auto emitPortLocation = [&](Location loc) {
+    if (lastCommentLoc != loc) {
+      lastComment = emitLocationInfo(loc);
+      lastCommentLoc = loc;
+    } else {
+      emitLocationComment(lastComment);
+    }
+  };
   if (numPorts)
-    emitLocationInfo(op->getLoc());
+    emitPortLocation(op->getLoc());
 
   SmallVector<SmallString<8>, 16> portTypeTexts(numPorts);
   bool hasOutputs = false, hasZeroWidth = false;
@@ -865,7 +877,7 @@ void ModuleEmitter::emitPortList(Operation *op,
       line.push_back(',');
     flushLine();
     if (port.loc)
-      emitLocationInfo(port.loc);
+      emitPortLocation(port.loc);
     if (commentedOut)
       ps << PP::endBox;
   };

@@ -682,7 +682,11 @@ public:
   void emitComment(mlir::StringAttr comment);
 
   /// A trailing location comment for `loc`.
-  void emitLocationInfo(mlir::Location loc);
+  /// Returns the comment's text, which lives as long as the saved texts of
+  /// the stream.
+  llvm::StringRef emitLocationInfo(mlir::Location loc);
+  /// Pushes again a comment whose text `emitLocationInfo` returned.
+  void emitLocationComment(llvm::StringRef savedText);
   /// A trailing location comment for `ops`, then the pending line break.
   void emitLocationInfoAndNewLine(
       const llvm::SmallPtrSetImpl<mlir::Operation *> &ops);
