@@ -115,7 +115,7 @@ void PrettyPrinter::enqueueDecided(const Token &token) {
   // Nothing undecided before it: print right away.
   int64_t width = widthOf(token);
   if (queue.empty())
-    return printEntry(Entry(token, width));
+    return printNow(token, width);
   pushEntry(token, width);
   rightTotal += width;
   checkStream();
@@ -135,7 +135,7 @@ void PrettyPrinter::scanBeginBox(const Token &token) { pushUndecided(token); }
 
 void PrettyPrinter::scanEndBox(const Token &token) {
   if (queue.empty())
-    return printEntry(Entry(token, 0));
+    return printNow(token, 0);
   pushEntry(token, 0);
   // The box's last break, then the box itself, end here. Either may be gone
   // from the scan stack already when it was found not to fit.
@@ -169,7 +169,7 @@ void PrettyPrinter::scanBreak(const Token &token) {
 
 void PrettyPrinter::scanForcedNewline(const Token &token) {
   if (queue.empty())
-    return printEntry(Entry(token, kInfinity));
+    return printNow(token, kInfinity);
   // The previous break of the same box measures up to here; every box still
   // open contains this newline and so cannot fit.
   closePreviousBreak();
@@ -245,6 +245,10 @@ void PrettyPrinter::setMargin(uint32_t newMargin) {
 
 int64_t PrettyPrinter::clampIndent(int64_t indent) const {
   return std::clamp<int64_t>(indent, 0, maxStartingIndent);
+}
+
+void PrettyPrinter::printNow(const Token &token, int64_t size) {
+  printEntry(Entry(token, size));
 }
 
 void PrettyPrinter::printEntry(const Entry &entry) {

@@ -345,13 +345,17 @@ private:
   void scanBeginBox(const Token &token);
   void scanEndBox(const Token &token);
   void checkStream();
-  void advanceLeft();
+  /// Prints the decided entries at the front of the queue. One loop with the
+  /// printing inlined, shared by every caller.
+  LLVM_ATTRIBUTE_NOINLINE void advanceLeft();
   void pushEntry(const Token &token, int64_t size) {
     Entry &entry = queue.emplace_back();
     entry.token = token;
     entry.size = size;
   }
-  void printEntry(const Entry &entry);
+  LLVM_ATTRIBUTE_ALWAYS_INLINE void printEntry(const Entry &entry);
+  /// Prints a token that nothing undecided precedes.
+  LLVM_ATTRIBUTE_NOINLINE void printNow(const Token &token, int64_t size);
   void printText(llvm::StringRef text) {
     if (text.empty())
       return;
