@@ -301,7 +301,8 @@ private:
     void clear() { head = count = 0; }
 
   private:
-    void grow() {
+    // Rare: kept out of the push paths, which stay small.
+    LLVM_ATTRIBUTE_NOINLINE void grow() {
       // The capacity stays a power of two so that indices wrap by masking.
       llvm::SmallVector<T, 0> bigger(items.empty() ? 16 : items.size() * 2);
       for (size_t i = 0; i < count; ++i)
