@@ -362,7 +362,12 @@ private:
       return;
     if (pendingSpaces | deferredCallbacks)
       printPendingBeforeText();
-    os << text;
+    // Single characters (spaces, parentheses, separators) are common: one
+    // store into the buffer instead of a copy call.
+    if (text.size() == 1)
+      os << text.front();
+    else
+      os << text;
     // Texts with line breaks of their own restart the column count.
     if (LLVM_LIKELY(!detail::containsNewline(text)))
       space -= text.size();
