@@ -321,11 +321,17 @@ void PrettyPrinter::printPendingBeforeText() {
   static const char spaces[] = "                                "
                                "                                ";
   constexpr int64_t chunk = sizeof(spaces) - 1;
-  for (; pendingSpaces > chunk; pendingSpaces -= chunk)
-    os << llvm::StringRef(spaces, chunk);
-  os << llvm::StringRef(spaces, pendingSpaces);
+  // Mostly the one space of an unbroken break.
+  if (pendingSpaces == 1) {
+    os << ' ';
+  } else {
+    for (; pendingSpaces > chunk; pendingSpaces -= chunk)
+      os << llvm::StringRef(spaces, chunk);
+    os << llvm::StringRef(spaces, pendingSpaces);
+  }
   pendingSpaces = 0;
-  fireDeferredCallbacks();
+  if (deferredCallbacks)
+    fireDeferredCallbacks();
 }
 
 void PrettyPrinter::printNewline(int64_t indent) {
