@@ -100,6 +100,37 @@ private:
 };
 } // namespace
 
+namespace {
+/// What the main walk asks of every operation that only depends on its
+/// kind: the interface casts search the kind's interfaces (and then its
+/// dialect's), the traits are searched one by one. Asked once per kind.
+struct KindFacts {
+  DialectKinds::Kind dialect;
+  bool instanceLike, call, expression, alwaysInline, commutative;
+};
+
+class KindFactsCache {
+public:
+  explicit KindFactsCache(MLIRContext *context) : dialects(context) {}
+
+  KindFacts get(Operation &op) {
+    auto [it, isNew] = facts.try_emplace(op.getName());
+    if (isNew)
+      it->second = {dialects.classify(op),
+                    isa<hw::HWInstanceLike>(op),
+                    isa<CallOpInterface>(op),
+                    isVerilogExpression(&op),
+                    isAlwaysInline(&op),
+                    op.hasTrait<OpTrait::IsCommutative>()};
+    return it->second;
+  }
+
+private:
+  DialectKinds dialects;
+  llvm::SmallDenseMap<OperationName, KindFacts, 32> facts;
+};
+} // namespace
+
 // Use queries result by result: the range of all results walks their uses
 // out of line.
 
@@ -245,8 +276,13 @@ public:
   /// elsewhere.
   Value declaration(Location loc, Type type, StringAttr name,
                     bool procedural, hw::InnerSymAttr innerSym = {}) {
-    Type declType =
-        hw::type_isa<hw::InOutType>(type) ? type : hw::InOutType::get(type);
+    // A body declares many values of few types; the inout types are
+    // uniqued under a lock.
+    auto [it, isNew] = declTypes.try_emplace(type);
+    if (isNew)
+      it->second =
+          hw::type_isa<hw::InOutType>(type) ? type : hw::InOutType::get(type);
+    Type declType = it->second;
     if (procedural)
       return declare<sv::LogicOp>(loc, logicName, declType, name, innerSym);
     return declare<sv::WireOp>(loc, wireName, declType, name, innerSym);
@@ -311,6 +347,7 @@ private:
       assignName, bpassignName;
   Block *proceduralBlock = nullptr;
   bool procedural = false;
+  llvm::SmallDenseMap<Type, Type, 8> declTypes;
 };
 } // namespace
 
@@ -873,10 +910,9 @@ static void wireArrayIndex(Operation &op, bool procedural) {
 
 /// Whether `op` is a variadic commutative operator that may be split into a
 /// tree of binary ones.
-static bool isSplittableVariadic(Operation &op) {
+static bool isSplittableVariadic(Operation &op, bool commutative) {
   if (op.getNumOperands() == 2 || op.getNumOperands() == 0 ||
-      op.getNumResults() != 1 ||
-      !op.hasTrait<OpTrait::IsCommutative>() || op.getNumRegions() != 0 ||
+      op.getNumResults() != 1 || !commutative || op.getNumRegions() != 0 ||
       op.getNumSuccessors() != 0 || !isMemoryEffectFree(&op))
     return false;
   // Any attribute of the op's own (other than the two-state flag) could
@@ -988,7 +1024,7 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
   // one is rewritten unless a rewrite says where to go on.
   llvm::SmallPtrSet<Operation *, 16> handledAlwaysInline;
   DirectBuilder builder(block.getParentOp()->getContext());
-  DialectKinds dialects(block.getParentOp()->getContext());
+  KindFactsCache kinds(block.getParentOp()->getContext());
   SmallVector<Operation *> debugOps;
   Operation *next = block.empty() ? nullptr : &block.front();
   while (next) {
@@ -999,7 +1035,8 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
     Operation &op = *next;
     next = op.getNextNode();
 
-    DialectKinds::Kind dialect = dialects.classify(op);
+    KindFacts facts = kinds.get(op);
+    DialectKinds::Kind dialect = facts.dialect;
     if (dialect == DialectKinds::Unsupported) {
       auto diag = op.emitError()
                   << "dialect \"" << op.getName().getDialectNamespace()
@@ -1015,12 +1052,12 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
       continue;
     }
 
-    if (auto instance = dyn_cast<hw::HWInstanceLike>(op))
-      lowerInstanceResults(instance, options);
-    if (auto call = dyn_cast<CallOpInterface>(op))
-      lowerCallResults(call);
+    if (facts.instanceLike)
+      lowerInstanceResults(cast<hw::HWInstanceLike>(op), options);
+    if (facts.call)
+      lowerCallResults(cast<CallOpInterface>(op));
 
-    bool isExpression = isVerilogExpression(&op);
+    bool isExpression = facts.expression;
 
     if (procedural && options.hoistOutOfProceduralCode) {
       if (isa<sv::LogicOp, sv::RegOp>(op)) {
@@ -1047,7 +1084,7 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
       }
     }
 
-    if (isAlwaysInline(&op)) {
+    if (facts.alwaysInline) {
       if (llvm::all_of(op.getResults(),
                        [](Value result) { return result.use_empty(); })) {
         op.erase();
@@ -1101,7 +1138,7 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
       }
     }
 
-    if (isSplittableVariadic(op)) {
+    if (isSplittableVariadic(op, facts.commutative)) {
       SmallVector<Operation *> newOps;
       Value root = lowerFullyAssociativeOp(op, op.getOperands(), newOps);
       op.getResult(0).replaceAllUsesWith(root);
