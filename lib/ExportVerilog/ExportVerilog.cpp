@@ -574,7 +574,7 @@ thread_local std::pair<const DiagnosticsByItem *, size_t>
 
 /// Emits one operation into a stream of its own state.
 static bool emitOpInto(SharedEmitterState &shared, Operation *op,
-                       llvm::formatted_raw_ostream &os, StringAttr outputName,
+                       llvm::raw_ostream &os, StringAttr outputName,
                        OpLocMap &locMap) {
   VerilogEmitterState state(shared.topModule, shared, shared.loweringOptions,
                             shared.symbolIndex, shared.nameTable,
@@ -663,14 +663,21 @@ void SharedEmitterState::emitOps(std::vector<StringOrOpToEmit> &list,
       return;
     std::string buffer;
     llvm::raw_string_ostream sos(buffer);
-    llvm::formatted_raw_ostream fos(sos);
+    // Lines and columns are counted, by scanning every byte, only for
+    // recorded output locations.
+    std::optional<llvm::formatted_raw_ostream> fos;
+    llvm::raw_ostream *out = &sos;
+    if (loweringOptions.trackOutputLocations) {
+      fos.emplace(sos);
+      item.verilogLocs.setStream(*fos);
+      out = &*fos;
+    }
     // The string stream is unbuffered: without a buffer here, every token
-    // would be scanned and appended on its own.
-    fos.SetBufferSize(8192);
-    item.verilogLocs.setStream(fos);
-    if (emitOpInto(*this, op, fos, outputName, item.verilogLocs))
+    // would be appended on its own.
+    out->SetBufferSize(8192);
+    if (emitOpInto(*this, op, *out, outputName, item.verilogLocs))
       setErrorReported();
-    fos.flush();
+    out->flush();
     item.setString(buffer);
   };
 
