@@ -66,6 +66,9 @@ namespace {
 class ExpressionKinds {
 public:
   ExpressionKinds() {
+    // Most operations asked about are not in the set (declarations,
+    // assignments, outputs): a sparse table ends their probes at once.
+    kinds.reserve(256);
     add<hw::ConstantOp, hw::AggregateConstantOp, hw::BitcastOp,
         hw::ParamValueOp, hw::EnumConstantOp, hw::EnumCmpOp,
         hw::ArrayCreateOp, hw::ArrayConcatOp, hw::ArraySliceOp,
