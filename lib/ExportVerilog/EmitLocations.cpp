@@ -67,20 +67,47 @@ public:
   explicit LocationTextBuilder(SmallVectorImpl<char> &out) : out(out) {}
 
   void text(StringRef str) { out.append(str.begin(), str.end()); }
+  /// A short text of our own, without a call to memcpy.
+  template <size_t N>
+  void literal(const char (&str)[N]) {
+    for (size_t i = 0; i + 1 < N; ++i)
+      out.push_back(str[i]);
+  }
   void irText(StringRef str) {
     if (!allPlain || !isPlainASCII(str))
       allPlain = false;
     text(str);
   }
   void character(char c) { out.push_back(c); }
+  /// `value` in decimal, two digits at a time (lines and columns are most
+  /// of a comment).
   void number(unsigned value) {
+    static constexpr char pairs[] = "00010203040506070809"
+                                    "10111213141516171819"
+                                    "20212223242526272829"
+                                    "30313233343536373839"
+                                    "40414243444546474849"
+                                    "50515253545556575859"
+                                    "60616263646566676869"
+                                    "70717273747576777879"
+                                    "80818283848586878889"
+                                    "90919293949596979899";
     char digits[10];
     char *end = digits + sizeof(digits), *first = end;
-    do {
-      *--first = char('0' + value % 10);
-      value /= 10;
-    } while (value);
-    out.append(first, end);
+    while (value >= 100) {
+      unsigned pair = value % 100;
+      value /= 100;
+      *--first = pairs[2 * pair + 1];
+      *--first = pairs[2 * pair];
+    }
+    if (value >= 10) {
+      *--first = pairs[2 * value + 1];
+      *--first = pairs[2 * value];
+    } else {
+      *--first = char('0' + value);
+    }
+    for (; first != end; ++first)
+      out.push_back(*first);
   }
   size_t size() const { return out.size(); }
   void truncate(size_t size) { out.resize(size); }
@@ -211,14 +238,14 @@ void LocationTextBuilder::location(Location loc) {
         }
         character('\'');
         irText(name.getName().getValue());
-        text("'(");
+        literal("'(");
         location(name.getChildLoc());
         character(')');
       })
       .Case<CallSiteLoc>([&](CallSiteLoc callSite) {
         character('{');
         location(callSite.getCallee());
-        text(" <- ");
+        literal(" <- ");
         location(callSite.getCaller());
         character('}');
       })
@@ -235,7 +262,7 @@ void LocationTextBuilder::fileLocationSet(ArrayRef<FileLocation> locations) {
   StringAttr lastFile;
   for (size_t i = 0, e = locations.size(); i != e;) {
     if (i)
-      text(", ");
+      literal(", ");
     const FileLocation &first = locations[i];
     // Uniqued names: a different attribute is a different file name.
     if (first.file != lastFile) {
@@ -260,7 +287,7 @@ void LocationTextBuilder::fileLocationSet(ArrayRef<FileLocation> locations) {
     } else {
       character(':');
       number(first.line);
-      text(":{");
+      literal(":{");
       for (size_t j = i; j != end; ++j) {
         if (j != i)
           character(',');
@@ -309,7 +336,7 @@ void LocationTextBuilder::locationSet(ArrayRef<Attribute> locs) {
     // A location that prints nothing takes its separator back with it.
     size_t mark = size();
     if (printedAny)
-      text(", ");
+      literal(", ");
     size_t start = size();
     location(loc);
     if (size() == start) {
@@ -319,7 +346,7 @@ void LocationTextBuilder::locationSet(ArrayRef<Attribute> locs) {
     printedAny = true;
   }
   if (printedAny && !fileLocs.empty())
-    text(", ");
+    literal(", ");
   fileLocationSet(fileLocs);
 }
 
@@ -337,7 +364,7 @@ static bool appendLocationSetInfo(SmallVectorImpl<char> &out,
   }
   // The brackets are taken back when nothing was printed between them.
   size_t start = out.size();
-  builder.text("@[");
+  builder.literal("@[");
   builder.locationSet(locs);
   if (out.size() == start + 2)
     out.resize(start);
