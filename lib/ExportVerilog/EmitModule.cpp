@@ -199,15 +199,28 @@ static bool printPlainIntegerType(unsigned width, raw_ostream &os,
   bool hasDim = width != 1 || !singleBitDefaultType;
   StringRef keyword =
       emitAsTwoStateType ? "bit" : (implicitIntType ? "" : "logic");
-  os << keyword;
+  // Built whole and written at once: the stream is usually an unbuffered
+  // string stream, where each piece would be a write of its own.
+  SmallString<32> text(keyword);
   if (!keyword.empty() && hasDim)
-    os << ' ';
+    text.push_back(' ');
   if (hasDim) {
-    if (width == 0)
-      os << "/*Zero Width*/";
-    else
-      os << '[' << uint64_t(width - 1) << ":0]";
+    if (width == 0) {
+      text.append("/*Zero Width*/");
+    } else {
+      char digits[10];
+      char *end = digits + sizeof(digits), *first = end;
+      unsigned high = width - 1;
+      do {
+        *--first = char('0' + high % 10);
+        high /= 10;
+      } while (high);
+      text.push_back('[');
+      text.append(first, end);
+      text.append(":0]");
+    }
   }
+  os << text;
   return hasDim || !implicitIntType;
 }
 
