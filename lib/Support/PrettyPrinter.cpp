@@ -134,8 +134,12 @@ void PrettyPrinter::pushUndecided(const Token &token) {
 void PrettyPrinter::scanBeginBox(const Token &token) { pushUndecided(token); }
 
 void PrettyPrinter::scanEndBox(const Token &token) {
-  if (queue.empty())
-    return printNow(token, 0);
+  // Nothing queued: the box is printed up to here and just closes.
+  if (queue.empty()) {
+    if (printStack.size() > 1)
+      printStack.pop_back();
+    return;
+  }
   pushEntry(token, 0);
   // The box's last break, then the box itself, end here. Either may be gone
   // from the scan stack already when it was found not to fit.
@@ -168,8 +172,10 @@ void PrettyPrinter::scanBreak(const Token &token) {
 }
 
 void PrettyPrinter::scanForcedNewline(const Token &token) {
+  // Nothing queued, as after most statements: the new line starts at once.
   if (queue.empty())
-    return printNow(token, kInfinity);
+    return printNewline(
+        clampIndent(printStack.back().indent + token.getOffset()));
   // The previous break of the same box measures up to here; every box still
   // open contains this newline and so cannot fit.
   closePreviousBreak();
