@@ -20,6 +20,7 @@
 #include "orvix/Support/PrettyPrinter.h"
 
 #include "llvm/ADT/STLExtras.h"
+#include "llvm/Support/ErrorHandling.h"
 
 #include <algorithm>
 
@@ -262,10 +263,14 @@ void PrettyPrinter::printEntry(const Entry &entry) {
   // into leftTotal. With nothing queued that count is unused: the totals
   // restart with the next undecided entry.
   const Token &token = entry.token;
-  switch (token.getKind()) {
-  case Token::Kind::Text:
+  // Texts are over half of the entries: tested before the dispatch.
+  if (LLVM_LIKELY(token.isText())) {
     leftTotal += token.getText().size();
     return printText(token.getText());
+  }
+  switch (token.getKind()) {
+  case Token::Kind::Text:
+    llvm_unreachable("handled above");
 
   case Token::Kind::Callback:
     // Pending spaces are written only when text follows; the callback
