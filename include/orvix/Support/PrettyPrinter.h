@@ -230,6 +230,10 @@ public:
   /// Inline, so that a token known at the call site goes to its kind's
   /// handler directly.
   void add(const Token &token) {
+    // Texts first: for tokens only known at run time (a replayed buffer) a
+    // predictable test beats the jump table's misses.
+    if (LLVM_LIKELY(token.isText()))
+      return addText(token.getText());
     switch (token.getKind()) {
     case Token::Kind::Text:
       return addText(token.getText());
