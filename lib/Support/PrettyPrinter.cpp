@@ -307,9 +307,8 @@ void PrettyPrinter::printEntry(const Entry &entry) {
 
   case Token::Kind::Break: {
     const Frame &frame = printStack.back();
-    int64_t indent = clampIndent(frame.indent + token.getOffset());
     if (token.isForcedNewline())
-      return printNewline(indent);
+      return printNewline(clampIndent(frame.indent + token.getOffset()));
     uint32_t spaces = token.getSpaces();
     leftTotal += spaces;
     bool breakLine = false;
@@ -320,7 +319,7 @@ void PrettyPrinter::printEntry(const Entry &entry) {
         breakLine = entry.size > space;
     }
     if (breakLine)
-      return printNewline(indent);
+      return printNewline(clampIndent(frame.indent + token.getOffset()));
     pendingSpaces += spaces;
     space -= spaces;
     return;
