@@ -714,7 +714,8 @@ static void lowerHWWires(Block &block, bool procedural) {
 /// Gives instance results that are not used by exactly one output or
 /// assignment a wire, and (with wireInstanceInputs) expression inputs too.
 static void lowerInstanceResults(hw::HWInstanceLike instance,
-                                 const LoweringOptions &options) {
+                                 const LoweringOptions &options,
+                                 DirectBuilder &builder) {
   Operation *op = instance.getOperation();
   auto module = op->getParentOfType<hw::HWModuleOp>();
   if (!module)
@@ -722,7 +723,6 @@ static void lowerInstanceResults(hw::HWInstanceLike instance,
   MLIRContext *ctx = op->getContext();
   Location loc = op->getLoc();
   Block *body = module.getBodyBlock();
-  DirectBuilder builder(ctx);
   builder.setInsertionPoint(body, body->begin());
   std::string prefix = ("_" + instance.getInstanceName() + "_").str();
 
@@ -1053,7 +1053,7 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
     }
 
     if (facts.instanceLike)
-      lowerInstanceResults(cast<hw::HWInstanceLike>(op), options);
+      lowerInstanceResults(cast<hw::HWInstanceLike>(op), options, builder);
     if (facts.call)
       lowerCallResults(cast<CallOpInterface>(op));
 
