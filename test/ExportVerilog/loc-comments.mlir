@@ -62,6 +62,25 @@
 // BARE:       {{^  }}// v13 a	// a.sv:1:2, b.sv:1:{3,5}{{$}}
 // AT:         {{^  }}// v13 a	// @[a.sv:1:2, b.sv:1:{3,5}]{{$}}
 // NONE:       {{^  }}// v13 a{{$}}
+// a tab in a file name stands as it is, within the first eight bytes
+// BARE:       {{^  }}// v14 a	// t	b.sv:1:2{{$}}
+// AT:         {{^  }}// v14 a	// @[t	b.sv:1:2]{{$}}
+// NONE:       {{^  }}// v14 a{{$}}
+// a control character or DEL past the first eight bytes is escaped
+// BARE:       {{^  }}// v15 a	// dir/long-name\x7F.sv:3:4{{$}}
+// AT:         {{^  }}// v15 a	// @[dir/long-name\x7F.sv:3:4]{{$}}
+// NONE:       {{^  }}// v15 a{{$}}
+// BARE:       {{^  }}// v16 a	// dir/long-name\x01.sv:3:4{{$}}
+// AT:         {{^  }}// v16 a	// @[dir/long-name\x01.sv:3:4]{{$}}
+// NONE:       {{^  }}// v16 a{{$}}
+// well-formed UTF-8 stands as it is
+// BARE:       {{^  }}// v17 a	// dir/long-€.sv:3:4{{$}}
+// AT:         {{^  }}// v17 a	// @[dir/long-€.sv:3:4]{{$}}
+// NONE:       {{^  }}// v17 a{{$}}
+// a tab past the first eight bytes too
+// BARE:       {{^  }}// v18 a	// dir/	long-name.sv:3:4{{$}}
+// AT:         {{^  }}// v18 a	// @[dir/	long-name.sv:3:4]{{$}}
+// NONE:       {{^  }}// v18 a{{$}}
 
 hw.module @Comments(in %a : i8, in %b : i8) {
   sv.verbatim "// v0 {{0}}" (%a) : i8 loc("nol.sv":0:0)
@@ -80,4 +99,9 @@ hw.module @Comments(in %a : i8, in %b : i8) {
   sv.verbatim "// v11 {{0}}" (%a) : i8 loc(fused["a.sv":2:5, "a.sv":0:0, "a.sv":2:0])
   sv.verbatim "// v12 {{0}}" (%a) : i8 loc(unknown)
   sv.verbatim "// v13 {{0}}" (%a) : i8 loc(fused["b.sv":1:5, "a.sv":1:2, "b.sv":1:3])
+  sv.verbatim "// v14 {{0}}" (%a) : i8 loc("t\09b.sv":1:2)
+  sv.verbatim "// v15 {{0}}" (%a) : i8 loc("dir/long-name\7F.sv":3:4)
+  sv.verbatim "// v16 {{0}}" (%a) : i8 loc("dir/long-name\01.sv":3:4)
+  sv.verbatim "// v17 {{0}}" (%a) : i8 loc("dir/long-\E2\82\AC.sv":3:4)
+  sv.verbatim "// v18 {{0}}" (%a) : i8 loc("dir/\09long-name.sv":3:4)
 }
