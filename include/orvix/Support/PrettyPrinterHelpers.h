@@ -48,7 +48,8 @@ struct PPExtString {
   llvm::StringRef str;
 };
 
-/// A text that is copied into the stream's string store before it is pushed.
+/// A text that may be a temporary: the stream copies it into its string
+/// store unless the printer prints it at once.
 struct PPSaveString {
   explicit PPSaveString(llvm::StringRef str) : str(str) {}
   llvm::StringRef str;
