@@ -119,22 +119,43 @@ std::string FieldNameResolver::getEnumFieldName(hw::EnumFieldAttr attr) {
 
 static StringRef getVerilogNameAttrName() { return "hw.verilogName"; }
 
+/// The attributes a declaration may print under when it has no
+/// "hw.verilogName", in the order getSymOpName tries them.
+static constexpr llvm::StringLiteral declarationNameAttrs[] = {
+    "name", "instanceName", "sv.namehint", "sym_name"};
+
+/// For an operation kind, bit i set when declarationNameAttrs[i] is one of
+/// its inherent attributes: the others need not be asked for by name.
+static unsigned getInherentDeclarationNameMask(Operation *op) {
+  if (!op->getPropertiesStorageSize())
+    return 0;
+  unsigned mask = 0;
+  ArrayRef<StringAttr> inherentNames = op->getName().getAttributeNames();
+  for (auto [i, attrName] : llvm::enumerate(declarationNameAttrs))
+    if (llvm::any_of(inherentNames,
+                     [&](StringAttr name) { return name == attrName; }))
+      mask |= 1u << i;
+  return mask;
+}
+
 /// The attribute holding the name a declaration prints under when it has no
 /// "hw.verilogName": the same fallbacks as getSymOpName, but returning the
 /// attribute itself so that no string is uniqued again per declaration.
-static StringAttr getDeclarationNameAttr(Operation *op) {
-  for (StringRef attrName : {"name", "instanceName", "sv.namehint", "sym_name"}) {
+/// `inherentMask` tells which fallbacks are inherent attributes of the
+/// operation's kind; `emptyName` is returned when none is set.
+static StringAttr getDeclarationNameAttr(Operation *op, unsigned inherentMask,
+                                         StringAttr emptyName) {
+  for (auto [i, attrName] : llvm::enumerate(declarationNameAttrs)) {
     StringAttr attr;
     std::optional<Attribute> inherent;
-    if (op->getPropertiesStorageSize() &&
-        (inherent = op->getInherentAttr(attrName)))
+    if ((inherentMask >> i & 1) && (inherent = op->getInherentAttr(attrName)))
       attr = dyn_cast_or_null<StringAttr>(*inherent);
     else
       attr = dyn_cast_or_null<StringAttr>(op->getDiscardableAttr(attrName));
     if (attr)
       return attr;
   }
-  return StringAttr::get(op->getContext(), "");
+  return emptyName;
 }
 
 namespace {
@@ -296,7 +317,9 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
   struct KindInfo {
     std::optional<LocalNameKind> kind;
     bool hasInherentInnerSym;
+    unsigned inherentDeclarationNames;
   };
+  auto emptyName = StringAttr::get(ctx, "");
   llvm::SmallDenseMap<OperationName, KindInfo, 16> kindInfos;
   walkWithoutRecursion(module, [&](Operation *op) {
     auto [it, inserted] = kindInfos.try_emplace(op->getName());
@@ -304,7 +327,8 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
       it->second = {localNameKinds.lookup(op),
                     op->getPropertiesStorageSize() &&
                         llvm::is_contained(op->getName().getAttributeNames(),
-                                           innerSymAttrName)};
+                                           innerSymAttrName),
+                    getInherentDeclarationNameMask(op)};
     const KindInfo &info = it->second;
     // Most operations carry no discardable attribute at all: one look at
     // the dictionary rules out both lookups by name below.
@@ -343,7 +367,8 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
       return;
     switch (*kind) {
     case LocalNameKind::Declaration:
-      queue.push_back({op, getDeclarationNameAttr(op)});
+      queue.push_back({op, getDeclarationNameAttr(
+                               op, info.inherentDeclarationNames, emptyName)});
       return;
     case LocalNameKind::LoopVariable:
       if (StringAttr loopVar = getLoopVariableName(op))
