@@ -438,21 +438,23 @@ static void lowerUsersToTemporaryWire(Operation &op, DirectBuilder &builder,
 
 static void lowerAlwaysInlineOperation(Operation *op,
                                        const LoweringOptions &options,
-                                       DirectBuilder &builder);
+                                       DirectBuilder &builder,
+                                       KindFactsCache &kinds);
 
 /// Puts the always-inline operations feeding `op` next to it and names the
 /// operands that cannot be inlined.
 static void lowerAlwaysInlineOperands(Operation *op,
                                       const LoweringOptions &options,
-                                      DirectBuilder &builder) {
+                                      DirectBuilder &builder,
+                                      KindFactsCache &kinds) {
   for (Value operand : op->getOperands()) {
     Operation *def = operand.getDefiningOp();
     if (!def)
       continue;
-    if (isAlwaysInline(def))
-      lowerAlwaysInlineOperation(def, options, builder);
-    else if (isVerilogExpression(def) &&
-             !isExpressionEmittedInline(def, options))
+    KindFacts facts = kinds.get(*def);
+    if (facts.alwaysInline)
+      lowerAlwaysInlineOperation(def, options, builder, kinds);
+    else if (facts.expression && !isExpressionEmittedInline(def, options))
       lowerUsersToTemporaryWire(*def, builder);
   }
 }
@@ -473,14 +475,15 @@ static Operation *getAlwaysInlinePlacement(OpOperand &use) {
 /// itself).
 static void lowerAlwaysInlineOperation(Operation *op,
                                        const LoweringOptions &options,
-                                       DirectBuilder &builder) {
+                                       DirectBuilder &builder,
+                                       KindFactsCache &kinds) {
   while (getFirstUse(op) && !hasOneUseOverall(op)) {
     OpOperand &use = *getFirstUse(op);
     Operation *placement = getAlwaysInlinePlacement(use);
     OpBuilder cloneBuilder(placement);
     Operation *clone = cloneBuilder.clone(*op);
     use.set(clone->getResult(cast<OpResult>(use.get()).getResultNumber()));
-    lowerAlwaysInlineOperands(clone, options, builder);
+    lowerAlwaysInlineOperands(clone, options, builder, kinds);
   }
   OpOperand *onlyUse = getFirstUse(op);
   if (!onlyUse)
@@ -488,13 +491,13 @@ static void lowerAlwaysInlineOperation(Operation *op,
   Operation *placement = getAlwaysInlinePlacement(*onlyUse);
   if (placement != op)
     op->moveBefore(placement);
-  lowerAlwaysInlineOperands(op, options, builder);
+  lowerAlwaysInlineOperands(op, options, builder, kinds);
 }
 
 /// When `op` feeds one continuous assignment of a module body and has other
 /// users too, those users read the assigned declaration instead.
 static bool reuseExistingInOut(Operation *op, const LoweringOptions &options,
-                               DirectBuilder &builder) {
+                               DirectBuilder &builder, KindFactsCache &kinds) {
   if (isa<hw::ConstantOp>(op))
     return false;
   sv::AssignOp assign;
@@ -523,7 +526,7 @@ static bool reuseExistingInOut(Operation *op, const LoweringOptions &options,
       use.set(builder.read(dest.getLoc(), dest));
     }
   if (Operation *destOp = dest.getDefiningOp(); destOp && isAlwaysInline(destOp))
-    lowerAlwaysInlineOperation(destOp, options, builder);
+    lowerAlwaysInlineOperation(destOp, options, builder, kinds);
   return true;
 }
 
@@ -1091,7 +1094,7 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
         continue;
       }
       if (handledAlwaysInline.insert(&op).second)
-        lowerAlwaysInlineOperation(&op, options, builder);
+        lowerAlwaysInlineOperation(&op, options, builder, kinds);
       continue;
     }
 
@@ -1127,7 +1130,7 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
     if (isExpression && !isa<hw::StructExplodeOp>(op) &&
         !isExpressionEmittedInline(&op, options)) {
       if (!procedural) {
-        if (!reuseExistingInOut(&op, options, builder))
+        if (!reuseExistingInOut(&op, options, builder, kinds))
           lowerUsersToTemporaryWire(op, builder);
       } else if (!options.hoistOutOfProceduralCode) {
         lowerUsersToTemporaryWire(op, builder);
@@ -1163,7 +1166,7 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
       continue;
     }
     if (!procedural && isExpression)
-      (void)reuseExistingInOut(&op, options, builder);
+      (void)reuseExistingInOut(&op, options, builder, kinds);
   }
 
   // Phase 4: debug operations go last, but before a terminator.
