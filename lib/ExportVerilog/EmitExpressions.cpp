@@ -20,6 +20,7 @@
 #include "llvm/ADT/TypeSwitch.h"
 #include "llvm/Support/ProgramStack.h"
 
+#include <atomic>
 #include <optional>
 
 using namespace mlir;
@@ -98,6 +99,18 @@ private:
 };
 } // namespace
 
+/// The set of expression kinds once it is built; read without a guard by
+/// the test below, which runs for nearly every operation.
+static std::atomic<const ExpressionKinds *> expressionKinds{nullptr};
+
+/// Builds the set on first use and answers for `name`. Out of line, so that
+/// the test itself stays small: building the set takes a large frame.
+LLVM_ATTRIBUTE_NOINLINE static bool isOtherExpressionKind(OperationName name) {
+  static const ExpressionKinds kinds;
+  expressionKinds.store(&kinds, std::memory_order_release);
+  return kinds.contains(name);
+}
+
 bool ExportVerilog::isVerilogExpression(Operation *op) {
   // Every comb operation is an expression; the other kinds are those that
   // hw::isCombinational and sv::isExpression name, and a few more.
@@ -105,8 +118,11 @@ bool ExportVerilog::isVerilogExpression(Operation *op) {
   // this runs for every operation of a body, several times.
   if (isa_and_nonnull<comb::CombDialect>(op->getDialect()))
     return true;
-  static const ExpressionKinds kinds;
-  return kinds.contains(op->getName());
+  const ExpressionKinds *kinds =
+      expressionKinds.load(std::memory_order_acquire);
+  if (LLVM_UNLIKELY(!kinds))
+    return isOtherExpressionKind(op->getName());
+  return kinds->contains(op->getName());
 }
 
 static bool isZeroBitTypeOnThisStack(Type type);
