@@ -373,32 +373,6 @@ static bool appendLocationSetInfo(SmallVectorImpl<char> &out,
   return builder.isAllPlain();
 }
 
-void LocationEmitter::emitLocationSetInfo(
-    SmallVectorImpl<char> &out, LoweringOptions::LocationInfoStyle style,
-    const SmallPtrSetImpl<Attribute> &locations) {
-  SmallVector<Attribute, 16> locs(locations.begin(), locations.end());
-  appendLocationSetInfo(out, style, locs);
-}
-
-LocationEmitter::LocationEmitter(LoweringOptions::LocationInfoStyle style,
-                                 Location loc) {
-  if (style == LoweringOptions::LocationInfoStyle::NoLocation)
-    return;
-  LeafLocations locations;
-  locations.add(loc);
-  appendLocationSetInfo(output, style, locations.get());
-}
-
-LocationEmitter::LocationEmitter(LoweringOptions::LocationInfoStyle style,
-                                 const SmallPtrSetImpl<Operation *> &ops) {
-  if (style == LoweringOptions::LocationInfoStyle::NoLocation)
-    return;
-  LeafLocations locations;
-  for (Operation *op : ops)
-    locations.add(op->getLoc());
-  appendLocationSetInfo(output, style, locations.get());
-}
-
 /// The prefix of a trailing location comment.
 static constexpr StringLiteral kCommentPrefix = "\t// ";
 

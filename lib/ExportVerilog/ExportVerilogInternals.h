@@ -709,26 +709,6 @@ public:
   EmitterTokenStream ps;
 };
 
-/// The text of a set of source locations, in a given style.
-class LocationEmitter {
-public:
-  LocationEmitter(LoweringOptions::LocationInfoStyle style,
-                  mlir::Location loc);
-  LocationEmitter(LoweringOptions::LocationInfoStyle style,
-                  const llvm::SmallPtrSetImpl<mlir::Operation *> &ops);
-
-  llvm::StringRef strref() const { return output; }
-
-  /// Appends the text of `locations` in `style` to `out`.
-  static void
-  emitLocationSetInfo(llvm::SmallVectorImpl<char> &out,
-                      LoweringOptions::LocationInfoStyle style,
-                      const llvm::SmallPtrSetImpl<mlir::Attribute> &locations);
-
-private:
-  llvm::SmallString<128> output;
-};
-
 /// Prints one top-level operation: modules, and the shells other emitters
 /// fill in.
 class ModuleEmitter : public EmitterBase {
