@@ -10,23 +10,100 @@
 
 #include "orvix/Support/OutputFile.h"
 
+#include "llvm/ADT/STLFunctionalExtras.h"
 #include "llvm/ADT/SmallString.h"
 #include "llvm/ADT/Twine.h"
 #include "llvm/Support/FileSystem.h"
-#include "llvm/Support/MemoryBuffer.h"
+#include "llvm/Support/Error.h"
 #include "llvm/Support/Path.h"
+
+#include <vector>
 
 using namespace orvix;
 namespace fs = llvm::sys::fs;
+
+/// Reads `file` in pieces of `buffer`'s size and calls `consume` on each,
+/// until the end, a read error or `consume` returning false. Reading by
+/// pieces rather than mapping the file keeps a large output from counting
+/// again in the process's memory each time it is compared.
+static bool readInPieces(fs::file_t file, llvm::MutableArrayRef<char> buffer,
+                         llvm::function_ref<bool(llvm::StringRef)> consume) {
+  while (true) {
+    llvm::Expected<size_t> read = fs::readNativeFile(file, buffer);
+    if (!read) {
+      llvm::consumeError(read.takeError());
+      return false;
+    }
+    if (*read == 0)
+      return true;
+    if (!consume(llvm::StringRef(buffer.data(), *read)))
+      return false;
+  }
+}
+
+static constexpr size_t comparePieceSize = 1 << 16;
 
 /// Whether the file at `path` holds exactly `contents`.
 static bool fileHolds(llvm::StringRef path, llvm::StringRef contents) {
   uint64_t size;
   if (fs::file_size(path, size) || size != contents.size())
     return false;
-  auto buffer = llvm::MemoryBuffer::getFile(path, /*IsText=*/false,
-                                            /*RequiresNullTerminator=*/false);
-  return buffer && (*buffer)->getBuffer() == contents;
+  llvm::Expected<fs::file_t> file = fs::openNativeFileForRead(path);
+  if (!file) {
+    llvm::consumeError(file.takeError());
+    return false;
+  }
+  std::vector<char> buffer(comparePieceSize);
+  llvm::StringRef rest = contents;
+  bool same = readInPieces(*file, buffer, [&](llvm::StringRef piece) {
+    if (!rest.starts_with(piece))
+      return false;
+    rest = rest.drop_front(piece.size());
+    return true;
+  });
+  fs::closeFile(*file);
+  return same && rest.empty();
+}
+
+/// Whether the files at `a` and `b` hold the same bytes.
+static bool filesHoldSameBytes(llvm::StringRef a, llvm::StringRef b) {
+  uint64_t sizeA, sizeB;
+  if (fs::file_size(a, sizeA) || fs::file_size(b, sizeB) || sizeA != sizeB)
+    return false;
+  llvm::Expected<fs::file_t> fileA = fs::openNativeFileForRead(a);
+  if (!fileA) {
+    llvm::consumeError(fileA.takeError());
+    return false;
+  }
+  llvm::Expected<fs::file_t> fileB = fs::openNativeFileForRead(b);
+  if (!fileB) {
+    llvm::consumeError(fileB.takeError());
+    fs::closeFile(*fileA);
+    return false;
+  }
+  std::vector<char> bufferA(comparePieceSize), bufferB(comparePieceSize);
+  uint64_t compared = 0;
+  bool same = readInPieces(*fileA, bufferA, [&](llvm::StringRef pieceA) {
+    // Read exactly as many bytes of `b`; a short read is not a difference.
+    size_t filled = 0;
+    while (filled < pieceA.size()) {
+      llvm::Expected<size_t> read = fs::readNativeFile(
+          *fileB, llvm::MutableArrayRef<char>(bufferB).slice(
+                      filled, pieceA.size() - filled));
+      if (!read) {
+        llvm::consumeError(read.takeError());
+        return false;
+      }
+      if (*read == 0)
+        return false;
+      filled += *read;
+    }
+    compared += pieceA.size();
+    return pieceA == llvm::StringRef(bufferB.data(), filled);
+  });
+  fs::closeFile(*fileA);
+  fs::closeFile(*fileB);
+  return same && compared == sizeA;
 }
 
 namespace {
@@ -165,15 +242,9 @@ bool StagedOutputFile::commit(std::string &error) {
     return true;
 
   // Same bytes as the target: keep the target and its timestamp.
-  uint64_t newSize, oldSize;
-  if (!compared && !fs::file_size(temporary, newSize) &&
-      !fs::file_size(target, oldSize) && newSize == oldSize) {
-    auto staged = llvm::MemoryBuffer::getFile(temporary, /*IsText=*/false,
-                                              /*RequiresNullTerminator=*/false);
-    if (staged && fileHolds(target, (*staged)->getBuffer())) {
-      discard();
-      return true;
-    }
+  if (!compared && filesHoldSameBytes(temporary, target)) {
+    discard();
+    return true;
   }
 
   if (std::error_code ec = fs::rename(temporary, target)) {
