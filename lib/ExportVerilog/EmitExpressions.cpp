@@ -885,19 +885,25 @@ SubExprResult ExprEmitter::emitSubExprOnThisStack(
     Value exp, VerilogPrecedence loosestAllowed,
     SubExprSignRequirement signReq, bool selfDeterminedUnsigned,
     bool assignmentContext) {
+  // The defining operation is looked up once: this runs for every operand.
+  Operation *op = exp.getDefiningOp();
   // A contract forwards its inputs unchanged.
-  if (auto contract = exp.getDefiningOp<verif::ContractOp>())
+  if (auto contract = dyn_cast_or_null<verif::ContractOp>(op))
     return emitSubExpr(
         contract.getForwardedInput(cast<OpResult>(exp).getResultNumber()),
         loosestAllowed, signReq, selfDeterminedUnsigned, assignmentContext);
 
   // A self-determined unsigned position zero-extends by itself.
-  if (selfDeterminedUnsigned)
-    exp = peelZeroExtension(exp);
+  if (selfDeterminedUnsigned) {
+    Value peeled = peelZeroExtension(exp);
+    if (peeled != exp) {
+      exp = peeled;
+      op = exp.getDefiningOp();
+    }
+  }
 
-  Operation *op = exp.getDefiningOp();
   if (!op || !isVerilogExpression(op)) {
-    StringRef name = getVerilogValueName(exp);
+    StringRef name = op ? getSymOpName(op) : getVerilogValueName(exp);
     if (signReq == MustBeSigned) {
       ps << "$signed(" << PPExtString(name) << ")";
       return {Primary, Signed};
