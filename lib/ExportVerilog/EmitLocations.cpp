@@ -21,6 +21,9 @@ using namespace orvix::pretty;
 // Location comments
 //===----------------------------------------------------------------------===//
 
+/// The most decimal digits of an unsigned.
+static constexpr size_t kMaxDigits = 10;
+
 namespace {
 /// The distinct leaf locations of one comment (fusions looked into), in the
 /// order first seen. A statement names few locations: they are searched
@@ -79,36 +82,6 @@ public:
     text(str);
   }
   void character(char c) { out.push_back(c); }
-  /// `value` in decimal, two digits at a time (lines and columns are most
-  /// of a comment).
-  void number(unsigned value) {
-    static constexpr char pairs[] = "00010203040506070809"
-                                    "10111213141516171819"
-                                    "20212223242526272829"
-                                    "30313233343536373839"
-                                    "40414243444546474849"
-                                    "50515253545556575859"
-                                    "60616263646566676869"
-                                    "70717273747576777879"
-                                    "80818283848586878889"
-                                    "90919293949596979899";
-    char digits[10];
-    char *end = digits + sizeof(digits), *first = end;
-    while (value >= 100) {
-      unsigned pair = value % 100;
-      value /= 100;
-      *--first = pairs[2 * pair + 1];
-      *--first = pairs[2 * pair];
-    }
-    if (value >= 10) {
-      *--first = pairs[2 * value + 1];
-      *--first = pairs[2 * value];
-    } else {
-      *--first = char('0' + value);
-    }
-    for (; first != end; ++first)
-      out.push_back(*first);
-  }
   size_t size() const { return out.size(); }
   void truncate(size_t size) { out.resize(size); }
 
@@ -153,17 +126,6 @@ private:
     return true;
   }
 
-  void fileLocation(StringAttr file, unsigned line, unsigned column) {
-    irText(file.getValue());
-    if (line) {
-      character(':');
-      number(line);
-      if (column) {
-        character(':');
-        number(column);
-      }
-    }
-  }
   void fileLocationSet(ArrayRef<FileLocation> locations);
 
   SmallVectorImpl<char> &out;
@@ -229,7 +191,8 @@ static std::optional<bool> compareLocations(Location lhs, Location rhs) {
 void LocationTextBuilder::location(Location loc) {
   TypeSwitch<Location>(loc)
       .Case<FileLineColLoc>([&](FileLineColLoc file) {
-        fileLocation(file.getFilename(), file.getLine(), file.getColumn());
+        FileLocation only{file.getFilename(), file.getLine(), file.getColumn()};
+        fileLocationSet(only);
       })
       .Case<NameLoc>([&](NameLoc name) {
         if (name.getName().getValue().empty()) {
@@ -257,17 +220,76 @@ void LocationTextBuilder::location(Location loc) {
       .Default([](Location) {});
 }
 
+/// Writes `value` in decimal at `p`, two digits at a time (lines and columns
+/// are most of a comment); returns the end. Always stores kMaxDigits bytes,
+/// so the caller leaves that much room.
+static char *writeNumber(char *p, unsigned value) {
+  static constexpr char pairs[] = "00010203040506070809"
+                                  "10111213141516171819"
+                                  "20212223242526272829"
+                                  "30313233343536373839"
+                                  "40414243444546474849"
+                                  "50515253545556575859"
+                                  "60616263646566676869"
+                                  "70717273747576777879"
+                                  "80818283848586878889"
+                                  "90919293949596979899";
+  // The digits end in the middle of the buffer: the fixed-size copy below
+  // reads past them.
+  char digits[2 * kMaxDigits];
+  char *end = digits + kMaxDigits, *first = end;
+  while (value >= 100) {
+    unsigned pair = value % 100;
+    value /= 100;
+    *--first = pairs[2 * pair + 1];
+    *--first = pairs[2 * pair];
+  }
+  if (value >= 10) {
+    *--first = pairs[2 * value + 1];
+    *--first = pairs[2 * value];
+  } else {
+    *--first = char('0' + value);
+  }
+  std::memcpy(p, first, kMaxDigits);
+  return p + (end - first);
+}
+
 /// Prints sorted file locations, merging runs on the same file and line.
+/// The text is written through a pointer into room made once for the
+/// longest text the set can print: this runs for nearly every line.
 void LocationTextBuilder::fileLocationSet(ArrayRef<FileLocation> locations) {
+  // Per location: its file name, ", " or ",", ':' twice and two numbers;
+  // a run adds ":{" and "}". kMaxDigits more for the last fixed-size copy.
+  size_t bound = kMaxDigits;
+  StringAttr sizedFile;
+  size_t fileSize = 0;
+  for (const FileLocation &loc : locations) {
+    if (loc.file != sizedFile) {
+      sizedFile = loc.file;
+      fileSize = loc.file.getValue().size();
+    }
+    bound += fileSize + 2 * kMaxDigits + 8;
+  }
+  size_t start = out.size();
+  out.resize_for_overwrite(start + bound);
+  char *p = out.data() + start;
+
   StringAttr lastFile;
   for (size_t i = 0, e = locations.size(); i != e;) {
-    if (i)
-      literal(", ");
+    if (i) {
+      *p++ = ',';
+      *p++ = ' ';
+    }
     const FileLocation &first = locations[i];
     // Uniqued names: a different attribute is a different file name.
     if (first.file != lastFile) {
-      if (!lastFile || first.file.getValue() != lastFile.getValue())
-        irText(first.file.getValue());
+      StringRef name = first.file.getValue();
+      if (!lastFile || name != lastFile.getValue()) {
+        if (allPlain && !isPlainASCII(name))
+          allPlain = false;
+        std::memcpy(p, name.data(), name.size());
+        p += name.size();
+      }
       lastFile = first.file;
     }
     size_t end = i + 1;
@@ -277,26 +299,28 @@ void LocationTextBuilder::fileLocationSet(ArrayRef<FileLocation> locations) {
 
     if (end == i + 1) {
       if (first.line) {
-        character(':');
-        number(first.line);
+        *p++ = ':';
+        p = writeNumber(p, first.line);
         if (first.column) {
-          character(':');
-          number(first.column);
+          *p++ = ':';
+          p = writeNumber(p, first.column);
         }
       }
     } else {
-      character(':');
-      number(first.line);
-      literal(":{");
+      *p++ = ':';
+      p = writeNumber(p, first.line);
+      *p++ = ':';
+      *p++ = '{';
       for (size_t j = i; j != end; ++j) {
         if (j != i)
-          character(',');
-        number(locations[j].column);
+          *p++ = ',';
+        p = writeNumber(p, locations[j].column);
       }
-      character('}');
+      *p++ = '}';
     }
     i = end;
   }
+  out.truncate(p - out.data());
 }
 
 void LocationTextBuilder::locationSet(ArrayRef<Attribute> locs) {
