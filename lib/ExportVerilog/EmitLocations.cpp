@@ -88,16 +88,27 @@ public:
   /// Whether every text taken from the IR was plain ASCII.
   bool isAllPlain() const { return allPlain; }
 
+  /// The parts of a file location, read once rather than at each
+  /// comparison.
+  struct FileLocation {
+    StringAttr file;
+    unsigned line, column;
+
+    bool operator==(const FileLocation &other) const {
+      return file == other.file && line == other.line &&
+             column == other.column;
+    }
+  };
+
   /// The leaf locations `locs`, sorted and merged.
   void locationSet(ArrayRef<Attribute> locs);
+  /// The file locations `locs`, which may repeat: sorted, repeats dropped,
+  /// merged.
+  void fileLocations(MutableArrayRef<FileLocation> locs);
   /// One location.
   void location(Location loc);
 
 private:
-  struct FileLocation {
-    StringAttr file;
-    unsigned line, column;
-  };
 
   static bool isPlainByte(unsigned char u) {
     return u < 0x7f && (u >= 0x20 || u == '\t');
@@ -323,6 +334,47 @@ void LocationTextBuilder::fileLocationSet(ArrayRef<FileLocation> locations) {
   out.truncate(p - out.data());
 }
 
+/// Orders file locations by file name, line and column.
+static bool fileLocationBefore(const LocationTextBuilder::FileLocation &lhs,
+                               const LocationTextBuilder::FileLocation &rhs) {
+  if (lhs.file != rhs.file) {
+    int fileCmp = lhs.file.getValue().compare(rhs.file.getValue());
+    if (fileCmp != 0)
+      return fileCmp < 0;
+  }
+  if (lhs.line != rhs.line)
+    return lhs.line < rhs.line;
+  return lhs.column < rhs.column;
+}
+
+/// Sorts file locations. A line names a handful: those are sorted in
+/// place by insertion. Locations that compare equal are the same attribute,
+/// so the order of the sort does not show in the text.
+static void
+sortFileLocations(MutableArrayRef<LocationTextBuilder::FileLocation> locs) {
+  if (locs.size() > 16) {
+    std::sort(locs.begin(), locs.end(), fileLocationBefore);
+    return;
+  }
+  for (size_t i = 1, e = locs.size(); i < e; ++i) {
+    if (!fileLocationBefore(locs[i], locs[i - 1]))
+      continue;
+    LocationTextBuilder::FileLocation moved = locs[i];
+    size_t j = i;
+    do {
+      locs[j] = locs[j - 1];
+      --j;
+    } while (j && fileLocationBefore(moved, locs[j - 1]));
+    locs[j] = moved;
+  }
+}
+
+void LocationTextBuilder::fileLocations(MutableArrayRef<FileLocation> locs) {
+  sortFileLocations(locs);
+  auto last = std::unique(locs.begin(), locs.end());
+  fileLocationSet(locs.take_front(last - locs.begin()));
+}
+
 void LocationTextBuilder::locationSet(ArrayRef<Attribute> locs) {
   if (locs.empty())
     return;
@@ -340,17 +392,7 @@ void LocationTextBuilder::locationSet(ArrayRef<Attribute> locs) {
     else
       others.push_back(cast<LocationAttr>(attr));
   }
-  std::sort(fileLocs.begin(), fileLocs.end(),
-            [](const FileLocation &lhs, const FileLocation &rhs) {
-              if (lhs.file != rhs.file) {
-                int fileCmp = lhs.file.getValue().compare(rhs.file.getValue());
-                if (fileCmp != 0)
-                  return fileCmp < 0;
-              }
-              if (lhs.line != rhs.line)
-                return lhs.line < rhs.line;
-              return lhs.column < rhs.column;
-            });
+  sortFileLocations(fileLocs);
   std::sort(others.begin(), others.end(), [](Location lhs, Location rhs) {
     return compareLocations(lhs, rhs).value_or(false);
   });
@@ -374,27 +416,38 @@ void LocationTextBuilder::locationSet(ArrayRef<Attribute> locs) {
   fileLocationSet(fileLocs);
 }
 
-/// Appends the text of the leaf locations `locs` in `style` to `out`; returns
+/// Appends the text that `print` builds in `style` to `out`; returns
 /// whether every text taken from the IR was plain ASCII.
-static bool appendLocationSetInfo(SmallVectorImpl<char> &out,
-                                  LoweringOptions::LocationInfoStyle style,
-                                  ArrayRef<Attribute> locs) {
+template <typename PrintFn>
+static bool appendLocationText(SmallVectorImpl<char> &out,
+                               LoweringOptions::LocationInfoStyle style,
+                               PrintFn print) {
   if (style == LoweringOptions::LocationInfoStyle::NoLocation)
     return true;
   LocationTextBuilder builder(out);
   if (style != LoweringOptions::LocationInfoStyle::AtBracketed) {
-    builder.locationSet(locs);
+    print(builder);
     return builder.isAllPlain();
   }
   // The brackets are taken back when nothing was printed between them.
   size_t start = out.size();
   builder.literal("@[");
-  builder.locationSet(locs);
+  print(builder);
   if (out.size() == start + 2)
     out.resize(start);
   else
     builder.character(']');
   return builder.isAllPlain();
+}
+
+/// Appends the text of the leaf locations `locs` in `style` to `out`; returns
+/// whether every text taken from the IR was plain ASCII.
+static bool appendLocationSetInfo(SmallVectorImpl<char> &out,
+                                  LoweringOptions::LocationInfoStyle style,
+                                  ArrayRef<Attribute> locs) {
+  return appendLocationText(out, style, [&](LocationTextBuilder &builder) {
+    builder.locationSet(locs);
+  });
 }
 
 /// The prefix of a trailing location comment.
@@ -456,10 +509,28 @@ void EmitterBase::emitLocationInfoAndNewLine(
   auto style = state.options.locationCommentStyle;
   if (style != LoweringOptions::LocationInfoStyle::NoLocation &&
       !ops.empty()) {
-    LeafLocations locations;
-    for (Operation *op : ops)
-      locations.add(op->getLoc());
-    allPlain = appendLocationSetInfo(comment, style, locations.get());
+    // Most operations carry a plain file location: their parts are taken
+    // directly, without gathering the set of leaf locations first.
+    SmallVector<LocationTextBuilder::FileLocation, 16> fileLocs;
+    bool onlyFileLocations = true;
+    for (Operation *op : ops) {
+      auto file = dyn_cast<FileLineColLoc>(op->getLoc());
+      if (!file) {
+        onlyFileLocations = false;
+        break;
+      }
+      fileLocs.push_back({file.getFilename(), file.getLine(), file.getColumn()});
+    }
+    if (onlyFileLocations) {
+      allPlain = appendLocationText(
+          comment, style,
+          [&](LocationTextBuilder &builder) { builder.fileLocations(fileLocs); });
+    } else {
+      LeafLocations locations;
+      for (Operation *op : ops)
+        locations.add(op->getLoc());
+      allPlain = appendLocationSetInfo(comment, style, locations.get());
+    }
   }
   pushLocationComment(ps, comment, allPlain, /*keep=*/false);
   setPendingNewline();

@@ -82,6 +82,15 @@
 // AT:         {{^  }}// v18 a	// @[dir/	long-name.sv:3:4]{{$}}
 // NONE:       {{^  }}// v18 a{{$}}
 
+// the operands' own file locations: sorted, repeats dropped, merged
+// BARE:       {{^  }}// v19 (a + b ^ a - b | b)	// a.sv:1:{2,5}, :3:4, b.sv:1:5{{$}}
+// AT:         {{^  }}// v19 (a + b ^ a - b | b)	// @[a.sv:1:{2,5}, :3:4, b.sv:1:5]{{$}}
+// NONE:       {{^  }}// v19 (a + b ^ a - b | b){{$}}
+// more than sixteen of them, given from the last line to the first
+// BARE:       {{^  }}// v20 {{.*}}	// c.sv:1:1, :2:1, :3:1, :4:1, :5:1, :6:1, :7:1, :8:1, :9:1, :10:1, :11:1, :12:1, :13:1, :14:1, :15:1, :16:1, :17:1, :18:1{{$}}
+// AT:         {{^  }}// v20 {{.*}}	// @[c.sv:1:1, :2:1, :3:1, :4:1, :5:1, :6:1, :7:1, :8:1, :9:1, :10:1, :11:1, :12:1, :13:1, :14:1, :15:1, :16:1, :17:1, :18:1]{{$}}
+// NONE:       {{^  }}// v20 {{[^/]*}}{{$}}
+
 hw.module @Comments(in %a : i8, in %b : i8) {
   sv.verbatim "// v0 {{0}}" (%a) : i8 loc("nol.sv":0:0)
   sv.verbatim "// v1 {{0}}" (%a) : i8 loc("nol.sv":0:5)
@@ -104,4 +113,27 @@ hw.module @Comments(in %a : i8, in %b : i8) {
   sv.verbatim "// v16 {{0}}" (%a) : i8 loc("dir/long-name\01.sv":3:4)
   sv.verbatim "// v17 {{0}}" (%a) : i8 loc("dir/long-\E2\82\AC.sv":3:4)
   sv.verbatim "// v18 {{0}}" (%a) : i8 loc("dir/\09long-name.sv":3:4)
+  %p = comb.add %a, %b : i8 loc("b.sv":1:5)
+  %u = comb.sub %a, %b : i8 loc("a.sv":3:4)
+  %q = comb.xor %p, %u : i8 loc("a.sv":3:4)
+  %r = comb.or %q, %b : i8 loc("a.sv":1:2)
+  sv.verbatim "// v19 {{0}}" (%r) : i8 loc("a.sv":1:5)
+  %c17 = comb.add %a, %b : i8 loc("c.sv":18:1)
+  %c16 = comb.add %c17, %b : i8 loc("c.sv":17:1)
+  %c15 = comb.add %c16, %b : i8 loc("c.sv":16:1)
+  %c14 = comb.add %c15, %b : i8 loc("c.sv":15:1)
+  %c13 = comb.add %c14, %b : i8 loc("c.sv":14:1)
+  %c12 = comb.add %c13, %b : i8 loc("c.sv":13:1)
+  %c11 = comb.add %c12, %b : i8 loc("c.sv":12:1)
+  %c10 = comb.add %c11, %b : i8 loc("c.sv":11:1)
+  %c9 = comb.add %c10, %b : i8 loc("c.sv":10:1)
+  %c8 = comb.add %c9, %b : i8 loc("c.sv":9:1)
+  %c7 = comb.add %c8, %b : i8 loc("c.sv":8:1)
+  %c6 = comb.add %c7, %b : i8 loc("c.sv":7:1)
+  %c5 = comb.add %c6, %b : i8 loc("c.sv":6:1)
+  %c4 = comb.add %c5, %b : i8 loc("c.sv":5:1)
+  %c3 = comb.add %c4, %b : i8 loc("c.sv":4:1)
+  %c2 = comb.add %c3, %b : i8 loc("c.sv":3:1)
+  %c1 = comb.add %c2, %b : i8 loc("c.sv":2:1)
+  sv.verbatim "// v20 {{0}}" (%c1) : i8 loc("c.sv":1:1)
 }
