@@ -1007,16 +1007,18 @@ void ModuleEmitter::emitHWModule(hw::HWModuleOp module) {
     emitParameters(module, params);
 
   // Inout ports are printed as inout ports of their element type.
-  hw::ModulePortInfo portInfo = module.getPortList();
-  SmallVector<hw::PortInfo> ports(portInfo.begin(), portInfo.end());
+  hw::ModulePortInfo ports = module.getPortList();
   for (hw::PortInfo &port : ports)
     if (auto inout = dyn_cast<hw::InOutType>(port.type)) {
       port.type = inout.getElementType();
       port.dir = hw::ModulePort::InOut;
     }
-  emitPortList(module, hw::ModulePortInfo(ports), /*twoStateTypes=*/false);
+  emitPortList(module, ports, /*twoStateTypes=*/false);
 
+  // The body's hw.output assigns these same ports.
+  modulePorts = &ports;
   emitModuleBody(*this, *module.getBodyBlock());
+  modulePorts = nullptr;
 
   emitPendingNewlineIfNeeded();
   ps << "endmodule";

@@ -853,6 +853,9 @@ void StmtEmitter::visitAlias(sv::AliasOp op) {
 //===----------------------------------------------------------------------===//
 
 void StmtEmitter::visitOutput(hw::OutputOp op) {
+  // The module's own ports were converted once for its header.
+  if (emitter.modulePorts && op->getParentOp() == emitter.moduleBeingEmitted)
+    return emitOutputLikeOp(op, *emitter.modulePorts);
   // Inout ports are not outputs: they are connected, never assigned.
   auto portList = op->getParentOfType<hw::PortList>();
   if (!portList)

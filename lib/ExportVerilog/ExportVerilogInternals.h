@@ -767,6 +767,9 @@ public:
   void emitBindInterface(sv::BindInterfaceOp op);
 
   mlir::Operation *moduleBeingEmitted = nullptr;
+  /// The ports of the hw.module being emitted, inouts as their element
+  /// types; set while its body is emitted.
+  const hw::ModulePortInfo *modulePorts = nullptr;
   llvm::SmallPtrSet<mlir::Operation *, 16> declsWithInlinedInit;
   FieldNameResolver structFieldNames;
   llvm::SmallPtrSet<mlir::Operation *, 16> foldedAssignments;
