@@ -649,7 +649,9 @@ static hw::StructExtractOp lowerStructExplodeOp(hw::StructExplodeOp explode) {
 /// Turns every hw.wire of `block` into a declaration, an assignment and a
 /// read. The declaration goes before the earliest user, the assignment after
 /// the definition of the wire's input.
-static void lowerHWWires(Block &block, bool procedural) {
+/// `found` holds the block's hw.wire operations in block order.
+static void lowerHWWires(Block &block, bool procedural,
+                         ArrayRef<hw::WireOp> found) {
   struct WireToLower {
     hw::WireOp wire;
     Block::iterator declPoint;
@@ -659,10 +661,7 @@ static void lowerHWWires(Block &block, bool procedural) {
   // All positions are found before anything moves, so that comparisons see
   // one stable order.
   SmallVector<WireToLower> wires;
-  for (Operation &op : block) {
-    auto wire = dyn_cast<hw::WireOp>(op);
-    if (!wire)
-      continue;
+  for (hw::WireOp wire : found) {
     Block::iterator assignPoint = block.begin();
     if (Operation *def = wire.getInput().getDefiningOp();
         def && def->getBlock() == &block)
@@ -1004,16 +1003,25 @@ static void fixUseBeforeDefinition(Block &block) {
 
 LogicalResult ExportVerilog::legalizeHWModule(Block &block,
                                               const LoweringOptions &options) {
-  // Phase 1: nested blocks first, as deep as the regions nest.
+  // Phase 1: nested blocks first, as deep as the regions nest. The same
+  // walk finds this block's hw.wire operations for phase 2: nested
+  // legalization neither moves nor erases them, and every wire it could
+  // move out of a nested block was lowered there already.
   bool nestedFailed = false;
+  SmallVector<hw::WireOp> hwWires;
   runWithSufficientStack([&] {
-    for (Operation &op : block)
+    for (Operation &op : block) {
+      if (auto wire = dyn_cast<hw::WireOp>(op)) {
+        hwWires.push_back(wire);
+        continue;
+      }
       for (Region &region : op.getRegions())
         if (!region.empty() &&
             failed(legalizeHWModule(region.front(), options))) {
           nestedFailed = true;
           return;
         }
+    }
   });
   if (nestedFailed)
     return failure();
@@ -1021,7 +1029,8 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
   bool procedural = isProceduralBlock(block);
 
   // Phase 2: hw.wire.
-  lowerHWWires(block, procedural);
+  if (!hwWires.empty())
+    lowerHWWires(block, procedural, hwWires);
 
   // Phase 3: the main walk. The next operation is taken before the current
   // one is rewritten unless a rewrite says where to go on.
