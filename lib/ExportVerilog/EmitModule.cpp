@@ -171,26 +171,25 @@ static bool printPackedTypeOnThisStack(Type type, raw_ostream &os,
                                        Type optionalAliasType,
                                        bool emitAsTwoStateType);
 
-/// The packed part of a plain integer type without dimensions around it, as
-/// the general path prints it, but without the attribute it builds for the
-/// width.
-static bool printPlainIntegerType(unsigned width, raw_ostream &os,
-                                  bool implicitIntType,
-                                  bool singleBitDefaultType,
-                                  bool emitAsTwoStateType) {
+bool ExportVerilog::appendPlainIntegerType(unsigned width,
+                                           SmallVectorImpl<char> &text,
+                                           bool implicitIntType,
+                                           bool singleBitDefaultType,
+                                           bool emitAsTwoStateType) {
+  auto append = [&](StringRef str) { text.append(str.begin(), str.end()); };
   if (emitAsTwoStateType) {
     switch (width) {
     case 8:
-      os << "byte";
+      append("byte");
       return true;
     case 16:
-      os << "shortint";
+      append("shortint");
       return true;
     case 32:
-      os << "int";
+      append("int");
       return true;
     case 64:
-      os << "longint";
+      append("longint");
       return true;
     default:
       break;
@@ -199,14 +198,12 @@ static bool printPlainIntegerType(unsigned width, raw_ostream &os,
   bool hasDim = width != 1 || !singleBitDefaultType;
   StringRef keyword =
       emitAsTwoStateType ? "bit" : (implicitIntType ? "" : "logic");
-  // Built whole and written at once: the stream is usually an unbuffered
-  // string stream, where each piece would be a write of its own.
-  SmallString<32> text(keyword);
+  append(keyword);
   if (!keyword.empty() && hasDim)
     text.push_back(' ');
   if (hasDim) {
     if (width == 0) {
-      text.append("/*Zero Width*/");
+      append("/*Zero Width*/");
     } else {
       char digits[10];
       char *end = digits + sizeof(digits), *first = end;
@@ -217,11 +214,27 @@ static bool printPlainIntegerType(unsigned width, raw_ostream &os,
       } while (high);
       text.push_back('[');
       text.append(first, end);
-      text.append(":0]");
+      append(":0]");
     }
   }
-  os << text;
   return hasDim || !implicitIntType;
+}
+
+/// The packed part of a plain integer type without dimensions around it, as
+/// the general path prints it, but without the attribute it builds for the
+/// width.
+static bool printPlainIntegerType(unsigned width, raw_ostream &os,
+                                  bool implicitIntType,
+                                  bool singleBitDefaultType,
+                                  bool emitAsTwoStateType) {
+  // Built whole and written at once: the stream is usually an unbuffered
+  // string stream, where each piece would be a write of its own.
+  SmallString<32> text;
+  bool printed = appendPlainIntegerType(width, text, implicitIntType,
+                                        singleBitDefaultType,
+                                        emitAsTwoStateType);
+  os << text;
+  return printed;
 }
 
 /// The packed part of a type. Returns true when something was printed that

@@ -635,12 +635,25 @@ LogicalResult StmtEmitter::emitDeclaration(Operation *op) {
     column = word.size() + spaces;
   }
 
+  // A plain integer, bare or under an inout, has no unpacked part: its text
+  // is built directly, without a stream. Most declarations are.
+  Type packedType = stripUnpackedTypes(type);
+  bool singleBitDefaultType = !isa<sv::LocalParamOp>(op);
+  bool plainInteger = false;
   SmallString<32> typeText;
-  {
+  if (auto intType = dyn_cast<IntegerType>(packedType)) {
+    auto inout = dyn_cast<hw::InOutType>(type);
+    if (type == packedType || (inout && inout.getElementType() == packedType)) {
+      plainInteger = true;
+      appendPlainIntegerType(intType.getWidth(), typeText,
+                             /*implicitIntType=*/true, singleBitDefaultType,
+                             /*emitAsTwoStateType=*/false);
+    }
+  }
+  if (!plainInteger) {
     llvm::raw_svector_ostream os(typeText);
-    emitter.printPackedType(stripUnpackedTypes(type), os, op->getLoc(), {},
-                            /*implicitIntType=*/true,
-                            /*singleBitDefaultType=*/!isa<sv::LocalParamOp>(op));
+    emitter.printPackedType(packedType, os, op->getLoc(), {},
+                            /*implicitIntType=*/true, singleBitDefaultType);
   }
   if (!typeText.empty()) {
     ps << typeText.str();
@@ -653,13 +666,15 @@ LogicalResult StmtEmitter::emitDeclaration(Operation *op) {
 
   ps << PPExtString(getSymOpName(op));
 
-  SmallString<16> postfix;
-  {
-    llvm::raw_svector_ostream os(postfix);
-    emitter.printUnpackedTypePostfix(type, os);
+  if (!plainInteger) {
+    SmallString<16> postfix;
+    {
+      llvm::raw_svector_ostream os(postfix);
+      emitter.printUnpackedTypePostfix(type, os);
+    }
+    if (!postfix.empty())
+      ps << postfix.str();
   }
-  if (!postfix.empty())
-    ps << postfix.str();
 
   if (state.options.showInnerSymbols)
     if (auto symOp = dyn_cast<hw::InnerSymbolOpInterface>(op))

@@ -902,6 +902,12 @@ private:
 
 /// Strips inout, unpacked array and open array wrappers.
 mlir::Type stripUnpackedTypes(mlir::Type type);
+/// Appends the packed text of a plain integer type of `width` (no
+/// dimensions around it) to `text`, as printPackedType prints it; returns
+/// whether something was printed that may be followed by a name.
+bool appendPlainIntegerType(unsigned width, llvm::SmallVectorImpl<char> &text,
+                            bool implicitIntType, bool singleBitDefaultType,
+                            bool emitAsTwoStateType);
 
 /// Emits one top-level operation into the state's stream.
 void emitOperation(VerilogEmitterState &state, mlir::Operation *op);
