@@ -1436,8 +1436,15 @@ void ExportVerilog::prettifyAfterLegalization(
   if (isProceduralBlock(block))
     return;
 
+  // Without bare declarations, the nested blocks are all the second walk
+  // needs: the spill walk notes the operations holding them. Spilling only
+  // adds operations without regions and never moves or erases one.
+  bool moveDeclarations = options.keepDeclarationsBare;
+  SmallVector<Operation *> withRegions;
   DirectBuilder builder(block.getParentOp()->getContext());
   for (Operation &op : llvm::make_early_inc_range(block)) {
+    if (!moveDeclarations && op.getNumRegions() != 0)
+      withRegions.push_back(&op);
     // Without results nothing is spilled (assignments, most statements).
     if (op.getNumResults() == 0 || !isVerilogExpression(&op))
       continue;
@@ -1445,6 +1452,16 @@ void ExportVerilog::prettifyAfterLegalization(
       lowerUsersToTemporaryWire(op, builder);
     if (manager.sawUnknownNode())
       return;
+  }
+
+  if (!moveDeclarations) {
+    for (Operation *op : withRegions)
+      for (Region &region : op->getRegions())
+        if (!region.empty())
+          runWithSufficientStack([&] {
+            prettifyAfterLegalization(region.front(), options, manager);
+          });
+    return;
   }
 
   if (block.empty())
