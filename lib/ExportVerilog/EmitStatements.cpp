@@ -161,8 +161,10 @@ public:
   explicit NameCollector(ModuleEmitter &emitter) : emitter(emitter) {}
 
   /// Accumulates the widths over `block` and the nested blocks that share
-  /// its columns.
-  void collectNames(Block &block);
+  /// its columns. With `statements`, also lists the operations of `block`
+  /// itself that are not expressions, in order.
+  void collectNames(Block &block,
+                    SmallVectorImpl<Operation *> *statements = nullptr);
 
   size_t getDeclWordWidth() const { return declWordWidth; }
   size_t getTypeWidth() const { return typeWidth; }
@@ -212,13 +214,17 @@ size_t NameCollector::getTypeTextWidth(Type type, Location loc) {
   return typeText.size();
 }
 
-void NameCollector::collectNames(Block &block) {
+void NameCollector::collectNames(Block &block,
+                                 SmallVectorImpl<Operation *> *statements) {
   for (Operation &op : block) {
     // Expressions declare nothing: they are most of a body, so they are
     // passed over first. Instances and calls print their own lines; ltl and
     // debug operations print nothing.
-    if (isVerilogExpression(&op) ||
-        isa<sv::FuncCallOp, sv::FuncCallProceduralOp, hw::InstanceOp,
+    if (isVerilogExpression(&op))
+      continue;
+    if (statements)
+      statements->push_back(&op);
+    if (isa<sv::FuncCallOp, sv::FuncCallProceduralOp, hw::InstanceOp,
             sv::InterfaceInstanceOp>(op))
       continue;
     Dialect *opDialect = op.getDialect();
@@ -444,9 +450,10 @@ bool StmtEmitter::dispatchSVStatement(Operation *op) {
 // Blocks
 //===----------------------------------------------------------------------===//
 
-void StmtEmitter::collectColumnWidths(Block &block) {
+void StmtEmitter::collectColumnWidths(
+    Block &block, SmallVectorImpl<Operation *> *statements) {
   NameCollector collector(emitter);
-  collector.collectNames(block);
+  collector.collectNames(block, statements);
   declWordColumnWidth = collector.getDeclWordWidth();
   typeColumnWidth = collector.getTypeWidth();
 }
@@ -456,17 +463,28 @@ void StmtEmitter::emitStatementBlock(Block &body, bool releaseTexts) {
   size_t savedDeclWordWidth = declWordColumnWidth;
   size_t savedTypeWidth = typeColumnWidth;
   // The body of a procedural ifdef was measured with the enclosing block.
-  if (!isa_and_nonnull<sv::IfDefProceduralOp>(body.getParentOp()))
-    collectColumnWidths(body);
+  // Measuring lists the statements: expressions, most of a body, print
+  // where they are used, and are not visited a second time.
+  SmallVector<Operation *, 0> statements;
+  bool listed = !isa_and_nonnull<sv::IfDefProceduralOp>(body.getParentOp());
+  if (listed)
+    collectColumnWidths(body, &statements);
+  auto emitOne = [&](Operation *op) {
+    emitStatement(op);
+    // Once the printer has printed every token, nothing points at the
+    // kept texts: a large body need not keep the texts of all of it.
+    if (releaseTexts && state.pp.getNumQueuedTokens() == 0 &&
+        state.saver.getBytesAllocated() > (1u << 20))
+      state.saver.clear();
+  };
   // Blocks nest as deep as the regions of the design.
   runWithSufficientStack([&] {
-    for (Operation &op : body) {
-      emitStatement(&op);
-      // Once the printer has printed every token, nothing points at the
-      // kept texts: a large body need not keep the texts of all of it.
-      if (releaseTexts && state.pp.getNumQueuedTokens() == 0 &&
-          state.saver.getBytesAllocated() > (1u << 20))
-        state.saver.clear();
+    if (listed) {
+      for (Operation *op : statements)
+        emitOne(op);
+    } else {
+      for (Operation &op : body)
+        emitOne(&op);
     }
   });
   declWordColumnWidth = savedDeclWordWidth;

@@ -984,7 +984,11 @@ private:
   }
 
   /// Measures the declaration columns of `block` into the current widths.
-  void collectColumnWidths(mlir::Block &block);
+  /// With `statements`, also lists the operations of `block` that are not
+  /// expressions.
+  void collectColumnWidths(
+      mlir::Block &block,
+      llvm::SmallVectorImpl<mlir::Operation *> *statements = nullptr);
 
   // Declarations.
   mlir::LogicalResult emitDeclaration(mlir::Operation *op);
