@@ -361,6 +361,19 @@ static void appendDecimal(SmallVectorImpl<char> &out, uint64_t value) {
   out.append(first, end);
 }
 
+/// Appends `value` in upper-case hexadecimal, without leading zeros, to
+/// `out`: what APInt::toString prints for an unsigned value in radix 16.
+static void appendHex(SmallVectorImpl<char> &out, uint64_t value) {
+  static constexpr char hexDigits[] = "0123456789ABCDEF";
+  char digits[16];
+  char *end = digits + sizeof(digits), *first = end;
+  do {
+    *--first = hexDigits[value & 0xf];
+    value >>= 4;
+  } while (value);
+  out.append(first, end);
+}
+
 namespace {
 
 /// Bits of the flags argument of `emitBinary`.
@@ -1176,9 +1189,18 @@ SubExprResult ExprEmitter::printConstantScalar(const APInt &value) {
     text.push_back('-');
   appendDecimal(text, value.getBitWidth());
   text.append(isSigned ? StringRef("'sh") : StringRef("'h"));
-  (negate ? -value : value)
-      .toString(text, /*Radix=*/16, /*Signed=*/false,
-                /*formatAsCLiteral=*/false, /*UpperCase=*/true);
+  // Most constants fit a word: their digits need no APInt arithmetic.
+  unsigned width = value.getBitWidth();
+  if (width <= 64) {
+    uint64_t bits = value.getZExtValue();
+    if (negate)
+      bits = (0 - bits) & (~uint64_t(0) >> (64 - width));
+    appendHex(text, bits);
+  } else {
+    (negate ? -value : value)
+        .toString(text, /*Radix=*/16, /*Signed=*/false,
+                  /*formatAsCLiteral=*/false, /*UpperCase=*/true);
+  }
   ps << StringRef(text);
   return {UnaryOps, isSigned ? Signed : Unsigned};
 }

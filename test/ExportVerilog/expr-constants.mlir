@@ -47,3 +47,32 @@ hw.module @Scalars(in %a : i8, in %s : i1, in %w : i70,
   hw.output %c255, %c0, %0, %1, %2, %3, %ones70, %4, %5, %6, %7, %true2, %8
     : i8, i8, i1, i1, i1, i1, i70, i1, i70, i1, i1, i1, i8
 }
+
+// Around the width of a machine word: all 64 bits set, the most negative
+// value (not negated), one above it (negated), and one bit past the word.
+// CHECK-LABEL: module WordEdges(
+// CHECK:       assign o0 = 64'hFFFFFFFFFFFFFFFF;
+// CHECK-NEXT:  assign o1 = $signed(x) < -64'sh1;
+// CHECK-NEXT:  assign o2 = $signed(x) < 64'sh8000000000000000;
+// CHECK-NEXT:  assign o3 = $signed(x) < -64'sh7FFFFFFFFFFFFFFF;
+// CHECK-NEXT:  assign o4 = x + 64'h123456789ABCDEF0;
+// CHECK-NEXT:  assign o5 = 65'h10000000000000000;
+// CHECK-NEXT:  assign o6 = $signed(y) < -63'sh3039;
+hw.module @WordEdges(in %x : i64, in %y : i63, out o0 : i64, out o1 : i1,
+                     out o2 : i1, out o3 : i1, out o4 : i64, out o5 : i65,
+                     out o6 : i1) {
+  %ones = hw.constant -1 : i64
+  %m1 = hw.constant -1 : i64
+  %0 = comb.icmp slt %x, %m1 : i64
+  %min = hw.constant -9223372036854775808 : i64
+  %1 = comb.icmp slt %x, %min : i64
+  %nearmin = hw.constant -9223372036854775807 : i64
+  %2 = comb.icmp slt %x, %nearmin : i64
+  %c = hw.constant 1311768467463790320 : i64
+  %3 = comb.add %x, %c : i64
+  %past = hw.constant 18446744073709551616 : i65
+  %n63 = hw.constant -12345 : i63
+  %4 = comb.icmp slt %y, %n63 : i63
+  hw.output %ones, %0, %1, %2, %3, %past, %4
+    : i64, i1, i1, i1, i64, i65, i1
+}
