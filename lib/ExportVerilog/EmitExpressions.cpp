@@ -132,6 +132,10 @@ bool ExportVerilog::isZeroBitType(Type type) {
   // look up and no stack to check.
   if (auto intType = dyn_cast<IntegerType>(type))
     return intType.getWidth() == 0;
+  // Nor for a wire or register of one.
+  if (auto inout = dyn_cast<hw::InOutType>(type))
+    if (auto intType = dyn_cast<IntegerType>(inout.getElementType()))
+      return intType.getWidth() == 0;
   // Types nest as deep as their element types.
   return withSufficientStack([&] { return isZeroBitTypeOnThisStack(type); });
 }
