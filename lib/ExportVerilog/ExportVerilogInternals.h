@@ -867,9 +867,18 @@ std::optional<llvm::StringRef> whyNotFileName(llvm::StringRef name,
 /// operation without discardable attributes (most are) is answered without
 /// looking the attribute up by name.
 inline mlir::ArrayAttr lookupSVAttributes(mlir::Operation *op) {
-  if (op->getRawDictionaryAttrs().empty())
+  mlir::DictionaryAttr attrs = op->getRawDictionaryAttrs();
+  if (attrs.empty())
     return {};
-  return sv::getSVAttributes(op);
+  // A dotted name is never inherent: the few discardable attributes are
+  // searched directly, their names told apart by length first.
+  for (mlir::NamedAttribute attr : attrs.getValue()) {
+    if (attr.getName().getValue() != sv::getSVAttributesAttrName())
+      continue;
+    auto list = llvm::dyn_cast<mlir::ArrayAttr>(attr.getValue());
+    return list && !list.empty() ? list : mlir::ArrayAttr();
+  }
+  return {};
 }
 inline bool hasAnySVAttributes(mlir::Operation *op) {
   return static_cast<bool>(lookupSVAttributes(op));
