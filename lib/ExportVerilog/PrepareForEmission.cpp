@@ -21,6 +21,7 @@
 #include "mlir/IR/ImplicitLocOpBuilder.h"
 #include "mlir/Interfaces/CallInterfaces.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
+#include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/SmallPtrSet.h"
 
 using namespace mlir;
@@ -931,16 +932,22 @@ static bool isSplittableVariadic(Operation &op, bool commutative) {
 
 /// Phase 4 in a non-procedural block: every operation used before it is
 /// defined moves up (declarations and constants) or gets a temporary.
-static void fixUseBeforeDefinition(Block &block) {
+static void fixUseBeforeDefinition(Block &block, size_t numOps) {
   DirectBuilder builder(block.getParentOp()->getContext());
   // A use is early when its user was visited before the definition. Until
   // the first rewrite, the visited operations are exactly those before the
   // current one (ltl and debug operations aside), so block order answers
-  // without recording every operation of a large body. A rewrite moves
+  // without recording every operation of a body. A rewrite moves
   // operations and leaves new ones behind the walk: from then on the
-  // visited operations are recorded.
-  bool byOrder = true;
-  llvm::SmallPtrSet<Operation *, 32> seen;
+  // visited operations are recorded. Block order costs a renumbering pass
+  // once the rewrites before this walk moved anything; in a body too large
+  // for the cache that pass misses on every operation, and recording every
+  // operation from the start is cheaper.
+  constexpr size_t kMaxOpsByOrder = 1 << 16;
+  bool byOrder = numOps < kMaxOpsByOrder;
+  llvm::DenseSet<Operation *> seen;
+  if (!byOrder)
+    seen.reserve(numOps);
   DialectKinds dialects(block.getParentOp()->getContext());
   auto isSkipped = [&](Operation &op) { return dialects.isSkipped(op); };
   Block::iterator next = block.begin();
@@ -1009,8 +1016,10 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
   // move out of a nested block was lowered there already.
   bool nestedFailed = false;
   SmallVector<hw::WireOp> hwWires;
+  size_t numOps = 0;
   runWithSufficientStack([&] {
     for (Operation &op : block) {
+      ++numOps;
       if (auto wire = dyn_cast<hw::WireOp>(op)) {
         hwWires.push_back(wire);
         continue;
@@ -1206,7 +1215,9 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
     return success();
   }
 
-  fixUseBeforeDefinition(block);
+  // The count from phase 1 leaves out the operations phase 3 made; it only
+  // sizes the walk's record.
+  fixUseBeforeDefinition(block, numOps);
   return success();
 }
 
