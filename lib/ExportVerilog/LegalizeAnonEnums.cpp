@@ -149,6 +149,9 @@ static bool mayHoldAnonEnumOnThisStack(Type type);
 
 /// Whether `type` has a part that `processType` could replace.
 static bool mayHoldAnonEnum(Type type) {
+  // Most values are plain integers: answer those without the stack check.
+  if (isa<IntegerType>(type))
+    return false;
   // Types nest as deep as their element types.
   return withSufficientStack(
       [&] { return mayHoldAnonEnumOnThisStack(type); });
