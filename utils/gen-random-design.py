@@ -829,6 +829,7 @@ class Gen:
     def module(self, name, nops, children=(), shape='random', top=False):
         self.mod = Module(name)
         self.target = self.mod.ops
+        self.nops = nops
         self.leaves = None
         self.no_tree_muxes = False
         self.pool, self.ints, self.counter = {}, [], 0
@@ -883,7 +884,7 @@ class Gen:
         # A balanced reduction over the inputs and constants.
         w = 16
         level = [self.operand(w) for _ in range(64)]
-        while len(level) > 1 and len(self.mod.ops) < self.target:
+        while len(level) > 1 and len(self.mod.ops) < self.nops:
             nxt = []
             for i in range(0, len(level) - 1, 2):
                 nxt.append(self.new(self.rng.choice(['add', 'xor', 'and', 'or']),
