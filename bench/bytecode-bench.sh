@@ -14,19 +14,8 @@
 #   BENCH_DIR=DIR      keep the designs there
 set -euo pipefail
 
-build_dir=${1:?usage: bench/bytecode-bench.sh BUILD_DIR}
-src=$(cd "$(dirname "$0")/.." && pwd)
-verilog=$build_dir/bin/orvix-verilog
-opt=$build_dir/bin/orvix-opt
-scale=${BENCH_SCALE:-1}
-repeat=${BENCH_REPEAT:-3}
-work=${BENCH_DIR:-$(mktemp -d)}
-[ -n "${BENCH_DIR:-}" ] || trap 'rm -rf "$work"' EXIT
-mkdir -p "$work"
-
-for tool in "$verilog" "$opt"; do
-  [ -x "$tool" ] || { echo "missing $tool (build it first)" >&2; exit 1; }
-done
+source "$(dirname "$0")/lib/common.bash"
+bench_setup bytecode-bench.sh "${1:-}" 3 "${1:-}/bin/orvix-verilog" "${1:-}/bin/orvix-opt"
 
 ops=$(python3 -c "print(max(100, int(1000000 * $scale)))")
 
@@ -40,7 +29,6 @@ parse_seconds() {
   done | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 
-ratio() { python3 -c "print('%.2f' % ($1 / $2) if $2 > 0 else '-')"; }
 mib() { python3 -c "import os; print('%.1f' % (os.path.getsize('$1') / 2**20))"; }
 
 printf 'text against bytecode parse time on %s cores (seconds, median of %s)\n' \
@@ -54,7 +42,7 @@ for shape in big many; do
     gen_args=(--ops 100 --modules $((ops / 100))); label="$((ops / 100)) modules x 100 ops"
   fi
   text=$work/$shape.mlir bc=$work/$shape.mlirbc
-  python3 "$src/utils/gen-random-design.py" --seed 5 --max-outputs 50 \
+  python3 "$gen" --seed 5 --max-outputs 50 \
     "${gen_args[@]}" -o "$text"
   "$opt" "$text" --emit-bytecode -o "$bc"
 

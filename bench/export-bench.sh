@@ -18,21 +18,9 @@
 #   BENCH_GEN_ARGS=... more generator options (e.g. --no-aggregates)
 set -uo pipefail
 
-build_dir=${1:?usage: bench/export-bench.sh BUILD_DIR}
-src=$(cd "$(dirname "$0")/.." && pwd)
-verilog=$build_dir/bin/orvix-verilog
-opt=$build_dir/bin/orvix-opt
-gen=$src/utils/gen-random-design.py
-scale=${BENCH_SCALE:-1}
+source "$(dirname "$0")/lib/common.bash"
+bench_setup export-bench.sh "${1:-}" 3 "${1:-}/bin/orvix-verilog" "${1:-}/bin/orvix-opt"
 limit=${BENCH_TIMEOUT:-600}
-repeat=${BENCH_REPEAT:-3}
-work=${BENCH_DIR:-$(mktemp -d)}
-[ -n "${BENCH_DIR:-}" ] || trap 'rm -rf "$work"' EXIT
-mkdir -p "$work"
-
-for tool in "$verilog" "$opt"; do
-  [ -x "$tool" ] || { echo "missing $tool (build it first)" >&2; exit 1; }
-done
 
 n() { python3 -c "print(max(1, int($1 * $scale)))"; }
 
@@ -96,14 +84,6 @@ generate many-N  --ops 100 --modules $((many / 4))
 generate many-4N --ops 100 --modules "$many"
 generate deep    --ops "$chain" --shape deep
 generate wide    --ops "$chain" --shape wide
-
-# ratio A B: A / B with two decimals, "-" when either is not a number.
-ratio() {
-  python3 -c "
-a, b = '$1', '$2'
-ok = all(x.replace('.', '', 1).isdigit() for x in (a, b)) and float(b) > 0
-print('%.2f' % (float(a) / float(b)) if ok else '-')"
-}
 
 cores=$(nproc)
 printf '\nexport benchmarks on %s cores (seconds, peak MiB)\n' "$cores"

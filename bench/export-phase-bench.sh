@@ -18,18 +18,8 @@
 #   BENCH_DIR=DIR      keep the generated designs there (reused when present)
 set -uo pipefail
 
-build_dir=${1:?usage: bench/export-phase-bench.sh BUILD_DIR}
-src=$(cd "$(dirname "$0")/.." && pwd)
-verilog=$build_dir/bin/orvix-verilog
-opt=$build_dir/bin/orvix-opt
-scale=${BENCH_SCALE:-1}
-repeat=${BENCH_REPEAT:-1}
-work=${BENCH_DIR:-$(mktemp -d)}
-[ -n "${BENCH_DIR:-}" ] || trap 'rm -rf "$work"' EXIT
-mkdir -p "$work"
-for tool in "$verilog" "$opt"; do
-  [ -x "$tool" ] || { echo "missing $tool (build it first)" >&2; exit 1; }
-done
+source "$(dirname "$0")/lib/common.bash"
+bench_setup export-phase-bench.sh "${1:-}" 1 "${1:-}/bin/orvix-verilog" "${1:-}/bin/orvix-opt"
 two_cores=()
 if command -v taskset >/dev/null && taskset -c 0,1 true 2>/dev/null; then
   two_cores=(taskset -c 0,1)
@@ -39,7 +29,7 @@ n=$(python3 -c "print(max(400, int(250000 * $scale)))")
 gen() { # NAME ARGS...
   local name=$1; shift
   [ -s "$work/$name.mlir" ] && return
-  python3 "$src/utils/gen-random-design.py" --seed 5 --max-outputs 50 "$@" \
+  python3 "$gen" --seed 5 --max-outputs 50 "$@" \
     -o "$work/$name.mlir"
 }
 echo "generating designs in $work ..." >&2
@@ -75,13 +65,6 @@ if any(r[0] == 'fail' for r in rows):
     print('fail fail - -'); sys.exit()
 med = lambda i: sorted(rows, key=lambda r: float(r[i]) if r[i] != '-' else 0)[len(rows) // 2][i]
 print(med(0), max(int(r[1]) for r in rows), med(2), med(3))"
-}
-
-ratio() {
-  python3 -c "
-a, b = '$1', '$2'
-ok = all(x.replace('.', '', 1).isdigit() for x in (a, b)) and float(b) > 0
-print('%.2f' % (float(a) / float(b)) if ok else '-')"
 }
 
 printf 'export against parse on %s cores (seconds, MiB; %s run(s) each)\n' "$(nproc)" "$repeat"

@@ -13,16 +13,8 @@
 #   BENCH_DIR=DIR      keep the generated designs and outputs there
 set -uo pipefail
 
-build_dir=${1:?usage: bench/output-bench.sh BUILD_DIR}
-src=$(cd "$(dirname "$0")/.." && pwd)
-verilog=$build_dir/bin/orvix-verilog
-gen=$src/utils/gen-random-design.py
-scale=${BENCH_SCALE:-1}
-repeat=${BENCH_REPEAT:-3}
-work=${BENCH_DIR:-$(mktemp -d)}
-[ -n "${BENCH_DIR:-}" ] || trap 'rm -rf "$work"' EXIT
-mkdir -p "$work"
-[ -x "$verilog" ] || { echo "missing $verilog (build it first)" >&2; exit 1; }
+source "$(dirname "$0")/lib/common.bash"
+bench_setup output-bench.sh "${1:-}" 3 "${1:-}/bin/orvix-verilog"
 
 n() { python3 -c "print(max(1, int($1 * $scale)))"; }
 
@@ -39,13 +31,6 @@ median() {
     times+=("$(python3 -c "print('%.2f' % ($end - $start))")")
   done
   printf '%s\n' "${times[@]}" | sort -g | sed -n "$(( (repeat + 1) / 2 ))p"
-}
-
-ratio() {
-  python3 -c "
-a, b = '$1', '$2'
-ok = all(x.replace('.', '', 1).isdigit() for x in (a, b)) and float(b) > 0
-print('%.2f' % (float(a) / float(b)) if ok else '-')"
 }
 
 ports() { # N: a module with N inputs and N outputs

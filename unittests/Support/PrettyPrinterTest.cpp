@@ -505,10 +505,26 @@ void emitNested(Stream &ts, unsigned seed, int depth) {
   }
 }
 
+/// The text of emitNested(seed, depth) collected by a BufferingPP and then
+/// replayed into a printer of `margin`.
+static std::string printBuffered(uint32_t margin, unsigned seed, int depth) {
+  std::string out;
+  llvm::raw_string_ostream os(out);
+  TokenStringSaver saver;
+  PrettyPrinter pp(os, margin);
+  llvm::SmallVector<Token> tokens;
+  BufferingPP buffer(tokens);
+  TokenStream<BufferingPP> ts(buffer, saver);
+  emitNested(ts, seed, depth);
+  buffer.flush(pp);
+  pp.eof();
+  return out;
+}
+
 TEST(BufferingPPTest, ReplayEqualsDirectPrinting) {
   for (uint32_t margin : {0u, 12u, 40u, 100u}) {
-    std::string direct, replayed;
-    llvm::raw_string_ostream dos(direct), ros(replayed);
+    std::string direct;
+    llvm::raw_string_ostream dos(direct);
     TokenStringSaver saver;
     {
       PrettyPrinter pp(dos, margin);
@@ -516,15 +532,7 @@ TEST(BufferingPPTest, ReplayEqualsDirectPrinting) {
       emitNested(ts, 42, 4);
       ts << PP::endOfStream;
     }
-    {
-      PrettyPrinter pp(ros, margin);
-      llvm::SmallVector<Token> tokens;
-      BufferingPP buffer(tokens);
-      TokenStream<BufferingPP> ts(buffer, saver);
-      emitNested(ts, 42, 4);
-      buffer.flush(pp);
-      pp.eof();
-    }
+    std::string replayed = printBuffered(margin, 42, 4);
     EXPECT_EQ(direct, replayed) << "margin " << margin;
     EXPECT_GT(direct.size(), 1000u);
   }
@@ -553,8 +561,8 @@ TEST(BufferingPPTest, QueuedTextsOutliveTheirSource) {
   // Texts that have to wait in the printer's queue are copies; the result
   // must not depend on the source staying alive, whatever the margin.
   for (uint32_t margin : {0u, 12u, 40u, 100u}) {
-    std::string direct, replayed;
-    llvm::raw_string_ostream dos(direct), ros(replayed);
+    std::string direct;
+    llvm::raw_string_ostream dos(direct);
     TokenStringSaver saver;
     {
       PrettyPrinter pp(dos, margin);
@@ -563,15 +571,7 @@ TEST(BufferingPPTest, QueuedTextsOutliveTheirSource) {
       emitNested(scratch, 7, 5);
       ts << PP::endOfStream;
     }
-    {
-      PrettyPrinter pp(ros, margin);
-      llvm::SmallVector<Token> tokens;
-      BufferingPP buffer(tokens);
-      TokenStream<BufferingPP> ts(buffer, saver);
-      emitNested(ts, 7, 5);
-      buffer.flush(pp);
-      pp.eof();
-    }
+    std::string replayed = printBuffered(margin, 7, 5);
     EXPECT_EQ(direct, replayed) << "margin " << margin;
     EXPECT_GT(direct.size(), 5000u);
   }
