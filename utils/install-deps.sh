@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   llvm-22-dev libmlir-22-dev mlir-22-tools
   cmake ninja-build g++ python3 python3-psutil python3-pytest python3-pip make
-  libgtest-dev libbenchmark-dev ccache
+  libgtest-dev libbenchmark-dev ccache libtcmalloc-minimal4
   verilator iverilog yosys
 )
 
