@@ -258,14 +258,22 @@ bool ExportVerilog::isExpressionEmittedInline(Operation *op,
   if (op->getNumResults() == 0 || op->getResult(0).use_empty())
     return true;
 
-  size_t numUses = 0;
+  // Only whether there is exactly one use matters: the walk stops at the
+  // second, since each use sits in its user's memory.
   Operation *onlyUser = nullptr;
-  for (Value result : op->getResults())
+  bool severalUses = false;
+  for (Value result : op->getResults()) {
     for (Operation *user : result.getUsers()) {
-      ++numUses;
+      if (onlyUser) {
+        severalUses = true;
+        break;
+      }
       onlyUser = user;
     }
-  if (numUses == 1 &&
+    if (severalUses)
+      break;
+  }
+  if (!severalUses &&
       isa<sv::AssignOp, sv::PAssignOp, sv::BPAssignOp, hw::OutputOp>(onlyUser))
     return true;
 
