@@ -165,6 +165,9 @@ public:
   /// itself that are not expressions, in order.
   void collectNames(Block &block,
                     SmallVectorImpl<Operation *> *statements = nullptr);
+  /// The same over the statements of a block listed in advance.
+  void collectNames(ArrayRef<Operation *> blockStatements,
+                    SmallVectorImpl<Operation *> &statements);
 
   size_t getDeclWordWidth() const { return declWordWidth; }
   size_t getTypeWidth() const { return typeWidth; }
@@ -173,6 +176,9 @@ public:
   static constexpr size_t maxTypeColumnWidth = 32;
 
 private:
+  /// Accumulates the widths of one operation that is not an expression.
+  void collectStatement(Operation &op);
+
   /// The printed width of a declaration type.
   size_t getTypeTextWidth(Type type, Location loc);
 
@@ -224,32 +230,43 @@ void NameCollector::collectNames(Block &block,
       continue;
     if (statements)
       statements->push_back(&op);
-    if (isa<sv::FuncCallOp, sv::FuncCallProceduralOp, hw::InstanceOp,
-            sv::InterfaceInstanceOp>(op))
-      continue;
-    Dialect *opDialect = op.getDialect();
-    StringRef dialect = opDialect ? opDialect->getNamespace()
-                                  : op.getName().getDialectNamespace();
-    if (dialect == "ltl" || dialect == "debug")
-      continue;
-
-    if (op.getNumResults() != 0) {
-      size_t wordWidth = getVerilogDeclWord(&op, emitter).size();
-      for (Value result : op.getResults()) {
-        declWordWidth = std::max(declWordWidth, wordWidth);
-        size_t width =
-            getTypeTextWidth(stripUnpackedTypes(result.getType()), op.getLoc());
-        if (width <= maxTypeColumnWidth)
-          typeWidth = std::max(typeWidth, width);
-      }
-    }
-
-    // Declarations nested in these align with the enclosing block.
-    if (isa<sv::IfDefProceduralOp, sv::OrderedOutputOp>(op))
-      for (Region &region : op.getRegions())
-        if (!region.empty())
-          runWithSufficientStack([&] { collectNames(region.front()); });
+    collectStatement(op);
   }
+}
+
+void NameCollector::collectNames(ArrayRef<Operation *> blockStatements,
+                                 SmallVectorImpl<Operation *> &statements) {
+  statements.append(blockStatements.begin(), blockStatements.end());
+  for (Operation *op : blockStatements)
+    collectStatement(*op);
+}
+
+void NameCollector::collectStatement(Operation &op) {
+  if (isa<sv::FuncCallOp, sv::FuncCallProceduralOp, hw::InstanceOp,
+          sv::InterfaceInstanceOp>(op))
+    return;
+  Dialect *opDialect = op.getDialect();
+  StringRef dialect = opDialect ? opDialect->getNamespace()
+                                : op.getName().getDialectNamespace();
+  if (dialect == "ltl" || dialect == "debug")
+    return;
+
+  if (op.getNumResults() != 0) {
+    size_t wordWidth = getVerilogDeclWord(&op, emitter).size();
+    for (Value result : op.getResults()) {
+      declWordWidth = std::max(declWordWidth, wordWidth);
+      size_t width =
+          getTypeTextWidth(stripUnpackedTypes(result.getType()), op.getLoc());
+      if (width <= maxTypeColumnWidth)
+        typeWidth = std::max(typeWidth, width);
+    }
+  }
+
+  // Declarations nested in these align with the enclosing block.
+  if (isa<sv::IfDefProceduralOp, sv::OrderedOutputOp>(op))
+    for (Region &region : op.getRegions())
+      if (!region.empty())
+        runWithSufficientStack([&] { collectNames(region.front()); });
 }
 
 //===----------------------------------------------------------------------===//
@@ -453,7 +470,14 @@ bool StmtEmitter::dispatchSVStatement(Operation *op) {
 void StmtEmitter::collectColumnWidths(
     Block &block, SmallVectorImpl<Operation *> *statements) {
   NameCollector collector(emitter);
-  collector.collectNames(block, statements);
+  bool listed = false;
+  ArrayRef<Operation *> blockStatements =
+      statements ? state.globalNames.lookupBodyStatements(&block, listed)
+                 : ArrayRef<Operation *>();
+  if (listed)
+    collector.collectNames(blockStatements, *statements);
+  else
+    collector.collectNames(block, statements);
   declWordColumnWidth = collector.getDeclWordWidth();
   typeColumnWidth = collector.getTypeWidth();
 }

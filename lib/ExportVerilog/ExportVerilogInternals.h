@@ -211,10 +211,27 @@ public:
     llvm::SmallVector<std::pair<mlir::StringAttr, mlir::Operation *>, 0>
         innerSymbols;
     bool holdsBind = false;
+    /// The operations of the body block that are not expressions, in order.
+    llvm::SmallVector<mlir::Operation *, 0> statements;
   };
-  /// The hw.modules whose body scan found anything; a module not in here
-  /// defines no inner symbol in its body and holds no bind.
+  /// The hw.modules whose body scan found an inner symbol or a bind; a
+  /// module not in here defines no inner symbol in its body and holds no
+  /// bind.
   llvm::DenseMap<mlir::Operation *, BodyScan> bodyScans;
+
+  /// The statements of each hw.module body block, listed by the naming walk:
+  /// printing a body then visits its statements alone, not the expressions
+  /// (most of a body) once more. Nothing rewrites a body between naming and
+  /// printing.
+  llvm::ArrayRef<mlir::Operation *> lookupBodyStatements(mlir::Block *body,
+                                                         bool &found) const {
+    auto it = bodyStatements.find(body);
+    found = it != bodyStatements.end();
+    return found ? llvm::ArrayRef<mlir::Operation *>(it->second)
+                 : llvm::ArrayRef<mlir::Operation *>();
+  }
+  llvm::DenseMap<mlir::Block *, llvm::SmallVector<mlir::Operation *, 0>>
+      bodyStatements;
   /// Names declared in the compilation unit that no local name may hide.
   llvm::StringSet<> unitScopeNames;
   /// A name given in the IR cannot be printed; the export fails.

@@ -321,7 +321,14 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
   };
   auto emptyName = StringAttr::get(ctx, "");
   llvm::SmallDenseMap<OperationName, KindInfo, 16> kindInfos;
+  Region &bodyRegion = module->getRegion(0);
+  Block *body =
+      bodyScan && !bodyRegion.empty() ? &bodyRegion.front() : nullptr;
   walkWithoutRecursion(module, [&](Operation *op) {
+    // The post-order walk meets the operations of the body block itself in
+    // order.
+    if (body && op->getBlock() == body && !isVerilogExpression(op))
+      bodyScan->statements.push_back(op);
     auto [it, inserted] = kindInfos.try_emplace(op->getName());
     if (inserted)
       it->second = {localNameKinds.lookup(op),
@@ -602,9 +609,15 @@ GlobalNameResolver::GlobalNameResolver(ModuleOp topLevel,
     });
   }
   table.failed |= localNamesFailed;
-  for (size_t i = 0, e = modules.size(); i != e; ++i)
+  table.bodyStatements.reserve(modules.size());
+  for (size_t i = 0, e = modules.size(); i != e; ++i) {
+    Region &bodyRegion = modules[i]->getRegion(0);
+    if (isa<hw::HWModuleOp>(modules[i].getOperation()) && !bodyRegion.empty())
+      table.bodyStatements.try_emplace(&bodyRegion.front(),
+                                       std::move(bodyScans[i].statements));
     if (!bodyScans[i].innerSymbols.empty() || bodyScans[i].holdsBind)
       table.bodyScans.try_emplace(modules[i], std::move(bodyScans[i]));
+  }
 
   gatherEnumPrefixes(topLevel);
 }
