@@ -767,17 +767,61 @@ private:
 /// Every module is prepared even after one fails, so that all errors come
 /// out, in module order, however many threads run.
 static LogicalResult prepareDesign(ModuleOp module) {
-  legalizeAnonEnums(module);
-  LoweringOptions options(module);
-  SmallVector<hw::HWEmittableModuleLike, 3> modules;
-  walkWithoutRecursion(module, [&](Operation *op) {
-    if (auto mod = dyn_cast<hw::HWEmittableModuleLike>(op))
-      modules.push_back(mod);
+  // One walk over each top-level operation, concurrently, finds what the
+  // steps before the preparation of each module would otherwise walk the
+  // design for, each on its own: whether anonymous enums need rewriting
+  // there, the emittable modules (in post-order), and whether a module
+  // that is a top-level operation has zero-width logic to prune.
+  struct TopLevelScan {
+    bool mayNeedAnonEnums = false;
+    bool blocksPruningShortcut = false;
+    SmallVector<hw::HWEmittableModuleLike, 1> modules;
+  };
+  MLIRContext *context = module.getContext();
+  SmallVector<Operation *> topLevelOps;
+  for (Operation &op : *module.getBody())
+    topLevelOps.push_back(&op);
+  std::vector<TopLevelScan> scans(topLevelOps.size());
+  SmallVector<Dialect *, 3> pruneLegal =
+      getZeroValuedLogicLegalDialects(context);
+  parallelForInRuns(context, topLevelOps.size(), [&](size_t i) {
+    TopLevelScan &scan = scans[i];
+    Operation *top = topLevelOps[i];
+    walkWithoutRecursion(top, [&](Operation *op) {
+      if (!scan.mayNeedAnonEnums && mayNeedAnonEnumLegalization(op))
+        scan.mayNeedAnonEnums = true;
+      if (!scan.blocksPruningShortcut &&
+          blocksZeroValuedLogicShortcut(op, /*isRoot=*/op == top, pruneLegal))
+        scan.blocksPruningShortcut = true;
+      if (auto mod = dyn_cast<hw::HWEmittableModuleLike>(op))
+        scan.modules.push_back(mod);
+    });
   });
+
+  std::vector<char> needsAnonEnums(scans.size());
+  for (size_t i = 0, e = scans.size(); i != e; ++i)
+    needsAnonEnums[i] = scans[i].mayNeedAnonEnums;
+  legalizeAnonEnums(module, needsAnonEnums);
+
+  LoweringOptions options(module);
+  // The scan answers for a module alone in its top-level operation that is
+  // isolated and left alone by the enum rewrite; the others are checked
+  // when they are prepared.
+  SmallVector<std::pair<hw::HWEmittableModuleLike, bool>, 3> modules;
+  for (size_t i = 0, e = scans.size(); i != e; ++i) {
+    TopLevelScan &scan = scans[i];
+    bool known = scan.modules.size() == 1 &&
+                 scan.modules.front().getOperation() == topLevelOps[i] &&
+                 topLevelOps[i]->hasTrait<OpTrait::IsIsolatedFromAbove>() &&
+                 !scan.mayNeedAnonEnums && !scan.blocksPruningShortcut;
+    for (hw::HWEmittableModuleLike mod : scan.modules)
+      modules.push_back({mod, known});
+  }
   std::atomic<bool> anyFailed{false};
-  parallelForEach(module.getContext(), modules,
-                  [&](hw::HWEmittableModuleLike mod) {
-                    if (failed(ExportVerilog::prepareHWModule(mod, options)))
+  parallelForEach(context, modules,
+                  [&](std::pair<hw::HWEmittableModuleLike, bool> entry) {
+                    if (failed(ExportVerilog::prepareHWModule(
+                            entry.first, options, entry.second)))
                       anyFailed.store(true, std::memory_order_relaxed);
                   });
   return failure(anyFailed.load());

@@ -48,6 +48,19 @@
 namespace orvix {
 namespace ExportVerilog {
 
+/// Starts loading `op` into the cache: its results before it, its header, and
+/// the operands after it. A walk over a body too large for the cache misses
+/// on every operation; asking for the next one while the current one is
+/// worked on overlaps the two waits.
+inline void prefetchOperation(mlir::Operation *op) {
+  if (!op)
+    return;
+  const char *at = reinterpret_cast<const char *>(op);
+  __builtin_prefetch(at - 16);
+  __builtin_prefetch(at + 48);
+  __builtin_prefetch(at + 112);
+}
+
 /// Calls `fn` on every operation at or below `root` in the order of
 /// `Operation::walk` (post-order), with an explicit stack instead of
 /// recursion: designs may nest deeper than a thread's stack would allow.
@@ -312,6 +325,28 @@ void registerTestLegalizeNamesPass();
 /// Declares every enum type used without a type alias once in a type scope
 /// "Enums" (renamed when the name is taken) and makes its uses aliases.
 void legalizeAnonEnums(mlir::ModuleOp module);
+/// The same, told for each top-level operation of `module` in order whether
+/// `mayNeedAnonEnumLegalization` holds anywhere at or below it.
+void legalizeAnonEnums(mlir::ModuleOp module, llvm::ArrayRef<char> needed);
+/// Whether `legalizeAnonEnums` may rewrite `op` itself (its types, its
+/// attributes, the arguments of its blocks); nested operations aside.
+bool mayNeedAnonEnumLegalization(mlir::Operation *op);
+
+/// Whether `op` itself keeps the zero-width pruning of the module holding
+/// it from leaving the module as it is: an operation of a dialect other than
+/// `legalDialects`, a zero-width result (the root's results aside), or a
+/// used zero-width argument of one of its blocks. Nested operations aside.
+bool blocksZeroValuedLogicShortcut(mlir::Operation *op, bool isRoot,
+                                   llvm::ArrayRef<mlir::Dialect *> legalDialects);
+/// The dialects of the operations zero-width pruning leaves alone.
+llvm::SmallVector<mlir::Dialect *, 3>
+getZeroValuedLogicLegalDialects(mlir::MLIRContext *context);
+
+/// `prepareHWModule`, told whether an earlier walk found `module` (isolated,
+/// holding no other emittable module) free of zero-width logic.
+mlir::LogicalResult prepareHWModule(hw::HWEmittableModuleLike module,
+                                    const LoweringOptions &options,
+                                    bool knownFreeOfZeroValuedLogic);
 
 //===----------------------------------------------------------------------===//
 // Preparation

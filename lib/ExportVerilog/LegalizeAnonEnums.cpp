@@ -29,7 +29,9 @@ struct LegalizeAnonEnums {
   Type processType(Type type);
   Type processTypeOnThisStack(Type type);
 
-  void run();
+  /// `needed` holds, for each top-level operation in order, whether
+  /// anything at or below it may need rewriting.
+  void run(ArrayRef<char> needed);
 
 private:
   hw::TypeAliasType getEnumTypeDecl(hw::EnumType type);
@@ -180,42 +182,43 @@ static bool mayHoldAnonEnumOnThisStack(Type type) {
       .Default([](Type) { return false; });
 }
 
+bool ExportVerilog::mayNeedAnonEnumLegalization(Operation *op) {
+  if (isa<hw::EnumConstantOp, sv::CaseOp>(op))
+    return true;
+  if (auto typedecl = dyn_cast<hw::TypedeclOp>(op))
+    if (!isa<hw::EnumType>(typedecl.getType()) &&
+        mayHoldAnonEnum(typedecl.getType()))
+      return true;
+  if (auto module = dyn_cast<hw::HWModuleLike>(op))
+    if (mayHoldAnonEnum(module.getHWModuleType()))
+      return true;
+  for (Type type : op->getResultTypes())
+    if (mayHoldAnonEnum(type))
+      return true;
+  for (Region &region : op->getRegions())
+    for (Block &block : region)
+      for (BlockArgument arg : block.getArguments())
+        if (mayHoldAnonEnum(arg.getType()))
+          return true;
+  return false;
+}
+
 /// Whether the pass could change anything in or below `root`.
 static bool mayNeedLegalization(Operation *root) {
   return walkWithoutRecursionUntil(root, [](Operation *op) -> WalkResult {
-    if (isa<hw::EnumConstantOp, sv::CaseOp>(op))
-      return WalkResult::interrupt();
-    if (auto typedecl = dyn_cast<hw::TypedeclOp>(op))
-      if (!isa<hw::EnumType>(typedecl.getType()) &&
-          mayHoldAnonEnum(typedecl.getType()))
-        return WalkResult::interrupt();
-    if (auto module = dyn_cast<hw::HWModuleLike>(op))
-      if (mayHoldAnonEnum(module.getHWModuleType()))
-        return WalkResult::interrupt();
-    for (Type type : op->getResultTypes())
-      if (mayHoldAnonEnum(type))
-        return WalkResult::interrupt();
-    for (Region &region : op->getRegions())
-      for (Block &block : region)
-        for (BlockArgument arg : block.getArguments())
-          if (mayHoldAnonEnum(arg.getType()))
-            return WalkResult::interrupt();
-    return WalkResult::advance();
+    return mayNeedAnonEnumLegalization(op) ? WalkResult::interrupt()
+                                           : WalkResult::advance();
   });
 }
 
-void LegalizeAnonEnums::run() {
-
-  // Most designs have no enum at all: find, concurrently, the top-level
-  // operations that could hold one, and rewrite only those, in order, so
-  // that the declarations are numbered as in one walk of the whole module.
+void LegalizeAnonEnums::run(ArrayRef<char> needed) {
+  // Only the top-level operations that could hold an enum are rewritten,
+  // in order, so that the declarations are numbered as in one walk of the
+  // whole module.
   SmallVector<Operation *> topLevelOps;
   for (Operation &op : *module.getBody())
     topLevelOps.push_back(&op);
-  std::vector<char> needed(topLevelOps.size());
-  ExportVerilog::parallelForInRuns(
-      module.getContext(), topLevelOps.size(),
-      [&](size_t i) { needed[i] = mayNeedLegalization(topLevelOps[i]); });
+  assert(needed.size() == topLevelOps.size() && "one flag per operation");
 
   auto legalize = [&](Operation *op) {
     if (auto constant = dyn_cast<hw::EnumConstantOp>(op)) {
@@ -265,7 +268,20 @@ void LegalizeAnonEnums::run() {
 }
 
 void ExportVerilog::legalizeAnonEnums(ModuleOp module) {
-  LegalizeAnonEnums(module).run();
+  // Most designs have no enum at all: find, concurrently, the top-level
+  // operations that could hold one.
+  SmallVector<Operation *> topLevelOps;
+  for (Operation &op : *module.getBody())
+    topLevelOps.push_back(&op);
+  std::vector<char> needed(topLevelOps.size());
+  ExportVerilog::parallelForInRuns(
+      module.getContext(), topLevelOps.size(),
+      [&](size_t i) { needed[i] = mayNeedLegalization(topLevelOps[i]); });
+  LegalizeAnonEnums(module).run(needed);
+}
+
+void ExportVerilog::legalizeAnonEnums(ModuleOp module, ArrayRef<char> needed) {
+  LegalizeAnonEnums(module).run(needed);
 }
 
 namespace {

@@ -1454,6 +1454,7 @@ void ExportVerilog::prettifyAfterLegalization(
   SmallVector<Operation *> withRegions;
   DirectBuilder builder(block.getParentOp()->getContext());
   for (Operation &op : llvm::make_early_inc_range(block)) {
+    prefetchOperation(op.getNextNode());
     if (!moveDeclarations && op.getNumRegions() != 0)
       withRegions.push_back(&op);
     // Without results nothing is spilled (assignments, most statements).
@@ -1521,10 +1522,18 @@ static void fixUpEmptyModule(hw::HWEmittableModuleLike module) {
 
 LogicalResult ExportVerilog::prepareHWModule(hw::HWEmittableModuleLike module,
                                              const LoweringOptions &options) {
+  return prepareHWModule(module, options,
+                         /*knownFreeOfZeroValuedLogic=*/false);
+}
+
+LogicalResult ExportVerilog::prepareHWModule(hw::HWEmittableModuleLike module,
+                                             const LoweringOptions &options,
+                                             bool knownFreeOfZeroValuedLogic) {
   if (module->getNumRegions() == 0 || module->getRegion(0).empty())
     return success();
 
-  (void)pruneZeroValuedLogic(module);
+  if (!knownFreeOfZeroValuedLogic)
+    (void)pruneZeroValuedLogic(module);
 
   Block &body = module->getRegion(0).front();
   if (options.fixUpEmptyModules && !body.empty())

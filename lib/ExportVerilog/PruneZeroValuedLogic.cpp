@@ -208,6 +208,30 @@ static bool isZeroBitValueType(Type type) {
   return isZeroBitType(type);
 }
 
+SmallVector<Dialect *, 3>
+ExportVerilog::getZeroValuedLogicLegalDialects(MLIRContext *context) {
+  return {context->getLoadedDialect<sv::SVDialect>(),
+          context->getLoadedDialect<comb::CombDialect>(),
+          context->getLoadedDialect<hw::HWDialect>()};
+}
+
+bool ExportVerilog::blocksZeroValuedLogicShortcut(
+    Operation *op, bool isRoot, ArrayRef<Dialect *> legalDialects) {
+  Dialect *dialect = op->getDialect();
+  if (!dialect || !llvm::is_contained(legalDialects, dialect))
+    return true;
+  if (!isRoot)
+    for (Type type : op->getResultTypes())
+      if (isZeroBitValueType(type))
+        return true;
+  for (Region &region : op->getRegions())
+    for (Block &block : region)
+      for (BlockArgument arg : block.getArguments())
+        if (!arg.use_empty() && isZeroBitValueType(arg.getType()))
+          return true;
+  return false;
+}
+
 /// Whether the conversion below would leave `module` as it is: every
 /// operation is of a legal dialect (others would be offered to their
 /// folders) and none has a zero-width operand or result.
@@ -226,31 +250,22 @@ static bool isFreeOfZeroValuedLogic(hw::HWEmittableModuleLike module) {
       return WalkResult::advance();
     });
 
-  MLIRContext *context = root->getContext();
-  Dialect *legal[] = {context->getLoadedDialect<sv::SVDialect>(),
-                      context->getLoadedDialect<comb::CombDialect>(),
-                      context->getLoadedDialect<hw::HWDialect>()};
+  SmallVector<Dialect *, 3> legal =
+      getZeroValuedLogicLegalDialects(root->getContext());
+  if (blocksZeroValuedLogicShortcut(root, /*isRoot=*/true, legal))
+    return false;
   SmallVector<Block *> blocks;
   auto addRegions = [&](Operation *op) {
     for (Region &region : op->getRegions())
       for (Block &block : region)
         blocks.push_back(&block);
   };
-  if (!llvm::is_contained(legal, root->getDialect()))
-    return false;
   addRegions(root);
   while (!blocks.empty()) {
     Block *block = blocks.pop_back_val();
-    for (BlockArgument arg : block->getArguments())
-      if (!arg.use_empty() && isZeroBitValueType(arg.getType()))
-        return false;
     for (Operation &op : *block) {
-      Dialect *dialect = op.getDialect();
-      if (!dialect || !llvm::is_contained(legal, dialect))
+      if (blocksZeroValuedLogicShortcut(&op, /*isRoot=*/false, legal))
         return false;
-      for (Type type : op.getResultTypes())
-        if (isZeroBitValueType(type))
-          return false;
       if (op.getNumRegions())
         addRegions(&op);
     }
