@@ -138,17 +138,39 @@ static unsigned getInherentDeclarationNameMask(Operation *op) {
   return mask;
 }
 
+/// `op->getInherentAttr(name)`, reading the properties of the declarations
+/// that make most of a body directly: the generic lookup reads the context
+/// through the operation's location, a cache miss per operation there.
+static std::optional<Attribute> getInherentAttrIn(MLIRContext *ctx,
+                                                  Operation *op,
+                                                  StringRef name) {
+  if (auto wire = dyn_cast<sv::WireOp>(op))
+    return sv::WireOp::getInherentAttr(ctx, wire.getProperties(), name);
+  if (auto reg = dyn_cast<sv::RegOp>(op))
+    return sv::RegOp::getInherentAttr(ctx, reg.getProperties(), name);
+  if (auto logic = dyn_cast<sv::LogicOp>(op))
+    return sv::LogicOp::getInherentAttr(ctx, logic.getProperties(), name);
+  if (auto wire = dyn_cast<hw::WireOp>(op))
+    return hw::WireOp::getInherentAttr(ctx, wire.getProperties(), name);
+  if (auto instance = dyn_cast<hw::InstanceOp>(op))
+    return hw::InstanceOp::getInherentAttr(ctx, instance.getProperties(),
+                                           name);
+  return op->getInherentAttr(name);
+}
+
 /// The attribute holding the name a declaration prints under when it has no
 /// "hw.verilogName": the same fallbacks as getSymOpName, but returning the
 /// attribute itself so that no string is uniqued again per declaration.
 /// `inherentMask` tells which fallbacks are inherent attributes of the
 /// operation's kind; `emptyName` is returned when none is set.
-static StringAttr getDeclarationNameAttr(Operation *op, unsigned inherentMask,
+static StringAttr getDeclarationNameAttr(MLIRContext *ctx, Operation *op,
+                                         unsigned inherentMask,
                                          StringAttr emptyName) {
   for (auto [i, attrName] : llvm::enumerate(declarationNameAttrs)) {
     StringAttr attr;
     std::optional<Attribute> inherent;
-    if ((inherentMask >> i & 1) && (inherent = op->getInherentAttr(attrName)))
+    if ((inherentMask >> i & 1) &&
+        (inherent = getInherentAttrIn(ctx, op, attrName)))
       attr = dyn_cast_or_null<StringAttr>(*inherent);
     else
       attr = dyn_cast_or_null<StringAttr>(op->getDiscardableAttr(attrName));
@@ -280,11 +302,13 @@ private:
 
 /// The inner symbol an operation defines, from its inherent "inner_sym" when
 /// its kind has one, else from its discardable attributes.
-static StringAttr getInnerSymbolName(Operation *op, bool hasInherentInnerSym,
+static StringAttr getInnerSymbolName(MLIRContext *ctx, Operation *op,
+                                     bool hasInherentInnerSym,
                                      StringAttr innerSymAttrName) {
   Attribute attr;
   if (hasInherentInnerSym) {
-    if (std::optional<Attribute> inherent = op->getInherentAttr(innerSymAttrName))
+    if (std::optional<Attribute> inherent =
+            getInherentAttrIn(ctx, op, innerSymAttrName))
       attr = *inherent;
     else
       attr = op->getDiscardableAttr(innerSymAttrName);
@@ -342,8 +366,8 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
     bool mayHaveAttrs = !op->getRawDictionaryAttrs().empty();
     if (bodyScan) {
       if (info.hasInherentInnerSym || mayHaveAttrs)
-        if (StringAttr sym = getInnerSymbolName(op, info.hasInherentInnerSym,
-                                                innerSymAttrName))
+        if (StringAttr sym = getInnerSymbolName(
+                ctx, op, info.hasInherentInnerSym, innerSymAttrName))
           bodyScan->innerSymbols.emplace_back(sym, op);
       if (isa<sv::BindOp>(op))
         bodyScan->holdsBind = true;
@@ -374,8 +398,9 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
       return;
     switch (*kind) {
     case LocalNameKind::Declaration:
-      queue.push_back({op, getDeclarationNameAttr(
-                               op, info.inherentDeclarationNames, emptyName)});
+      queue.push_back({op, getDeclarationNameAttr(ctx, op,
+                                                  info.inherentDeclarationNames,
+                                                  emptyName)});
       return;
     case LocalNameKind::LoopVariable:
       if (StringAttr loopVar = getLoopVariableName(op))

@@ -595,9 +595,9 @@ static Value buildAssociativeTree(Operation &op, ArrayRef<Value> operands,
 /// hint.
 static Value lowerFullyAssociativeOp(Operation &op, OperandRange operands,
                                      SmallVectorImpl<Operation *> &newOps) {
-  StringAttr hint = op.getAttrOfType<StringAttr>("sv.namehint");
+  StringAttr hint = dyn_cast_or_null<StringAttr>(op.getDiscardableAttr("sv.namehint"));
   if (hint)
-    op.removeAttr("sv.namehint");
+    op.removeDiscardableAttr("sv.namehint");
   SmallVector<Value> values(operands.begin(), operands.end());
   size_t firstNew = newOps.size();
   Value root = buildAssociativeTree(op, values, newOps);
@@ -1402,7 +1402,7 @@ EmittedExpressionStateManager::getExpressionState(Value value) {
 bool EmittedExpressionStateManager::dispatchHeuristic(Operation &op) {
   if (!options.spillNamedExpressions)
     return false;
-  auto hint = op.getAttrOfType<StringAttr>("sv.namehint");
+  auto hint = dyn_cast_or_null<StringAttr>(op.getDiscardableAttr("sv.namehint"));
   if (!hint)
     return false;
   if (!hint.getValue().empty() && hint.getValue().starts_with("_"))

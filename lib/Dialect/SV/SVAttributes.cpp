@@ -69,7 +69,11 @@ void SVAttributeAttr::print(AsmPrinter &p) const {
 //===----------------------------------------------------------------------===//
 
 ArrayAttr sv::getSVAttributes(Operation *op) {
-  auto attrs = op->getAttrOfType<ArrayAttr>(getSVAttributesAttrName());
+  // A dotted name is never inherent: the discardable attributes alone are
+  // asked, which spares reading the context (through the location) for
+  // every operation printed.
+  auto attrs = dyn_cast_or_null<ArrayAttr>(
+      op->getDiscardableAttr(getSVAttributesAttrName()));
   if (!attrs || attrs.empty())
     return {};
   return attrs;
