@@ -23,6 +23,7 @@
 #include "mlir/Interfaces/SideEffectInterfaces.h"
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/SmallPtrSet.h"
+#include "llvm/Support/Allocator.h"
 
 using namespace mlir;
 using namespace orvix;
@@ -930,37 +931,22 @@ static bool isSplittableVariadic(Operation &op, bool commutative) {
 // legalizeHWModule
 //===----------------------------------------------------------------------===//
 
-/// Phase 4 in a non-procedural block: every operation used before it is
-/// defined moves up (declarations and constants) or gets a temporary.
-static void fixUseBeforeDefinition(Block &block, size_t numOps) {
-  DirectBuilder builder(block.getParentOp()->getContext());
-  // A use is early when its user was visited before the definition. Until
-  // the first rewrite, the visited operations are exactly those before the
-  // current one (ltl and debug operations aside), so block order answers
-  // without recording every operation of a body. A rewrite moves
-  // operations and leaves new ones behind the walk: from then on the
-  // visited operations are recorded. Block order costs a renumbering pass
-  // once the rewrites before this walk moved anything; in a body too large
-  // for the cache that pass misses on every operation, and recording every
-  // operation from the start is cheaper.
-  constexpr size_t kMaxOpsByOrder = 1 << 16;
-  bool byOrder = numOps < kMaxOpsByOrder;
-  llvm::DenseSet<Operation *> seen;
-  if (!byOrder)
-    seen.reserve(numOps);
-  DialectKinds dialects(block.getParentOp()->getContext());
-  auto isSkipped = [&](Operation &op) { return dialects.isSkipped(op); };
-  Block::iterator next = block.begin();
-  // Moving an operation to the top must not drag the walk with it.
-  auto moveToStart = [&](Operation *op) {
-    if (next != block.end() && &*next == op)
-      ++next;
-    op->moveBefore(&block, block.begin());
-  };
-  while (next != block.end()) {
-    Operation &op = *next++;
-    if (isSkipped(op))
-      continue;
+namespace {
+/// Finds the operations of a block used before they are defined, for a walk
+/// that visits the block in order, by asking each definition whether a user
+/// was visited first. Until the walk's first rewrite the visited operations
+/// are exactly those before the current one (ltl and debug operations
+/// aside), so block order answers without recording every operation; from
+/// then on the visited operations are recorded.
+class EarlyUsesByOrder {
+public:
+  EarlyUsesByOrder(Block &block, const DialectKinds &dialects)
+      : block(block), dialects(dialects) {}
+
+  /// Visits `op`, next in the walk: whether a visited operation uses it.
+  bool visit(Operation &op) {
+    if (dialects.isSkipped(op))
+      return false;
     bool usedBeforeDefinition = false;
     for (Value result : op.getResults()) {
       for (Operation *user : result.getUsers()) {
@@ -969,7 +955,8 @@ static void fixUseBeforeDefinition(Block &block, size_t numOps) {
                                   : block.findAncestorOpInBlock(*user);
         if (!ancestor)
           continue;
-        if (byOrder ? ancestor->isBeforeInBlock(&op) && !isSkipped(*ancestor)
+        if (byOrder ? ancestor->isBeforeInBlock(&op) &&
+                          !dialects.isSkipped(*ancestor)
                     : seen.contains(ancestor)) {
           usedBeforeDefinition = true;
           break;
@@ -980,31 +967,251 @@ static void fixUseBeforeDefinition(Block &block, size_t numOps) {
     }
     if (!byOrder)
       seen.insert(&op);
-    if (!usedBeforeDefinition)
-      continue;
-    if (byOrder) {
+    // `op` is about to be rewritten.
+    if (usedBeforeDefinition && byOrder) {
       for (Operation &visited :
            llvm::make_range(block.begin(), std::next(op.getIterator())))
-        if (!isSkipped(visited))
+        if (!dialects.isSkipped(visited))
           seen.insert(&visited);
       byOrder = false;
     }
+    return usedBeforeDefinition;
+  }
 
-    if (isMovableDeclaration(&op) || isConstantLike(&op)) {
-      moveToStart(&op);
-      continue;
-    }
-    if (auto read = dyn_cast<sv::ReadInOutOp>(op)) {
-      Operation *decl = read.getInput().getDefiningOp();
-      if (decl && decl->getBlock() == &block && isMovableDeclaration(decl)) {
-        moveToStart(&op);
-        if (next != block.end() && &*next == decl)
-          ++next;
-        decl->moveBefore(&op);
-        continue;
+private:
+  Block &block;
+  DialectKinds dialects;
+  bool byOrder = true;
+  llvm::DenseSet<Operation *> seen;
+};
+
+/// The values a walk has passed, as one bit per value keyed by its address,
+/// so that asking never touches the value. The bits come in chunks of
+/// 32 KiB of address space, found in an open-addressed table by the chunk's
+/// number: operations are allocated about in block order, so the values a
+/// walk marks and asks about lie in few chunks, whose slots stay cached.
+class ValueMarks {
+public:
+  ValueMarks() { slots.resize(kInitialSlots); }
+
+  LLVM_ATTRIBUTE_ALWAYS_INLINE void mark(Value value) {
+    uintptr_t address = getAddress(value);
+    uintptr_t key = address >> kChunkShift;
+    uint64_t *bits = find(key);
+    if (LLVM_UNLIKELY(!bits))
+      bits = insert(key);
+    bits[getWord(address)] |= getBit(address);
+  }
+
+  LLVM_ATTRIBUTE_ALWAYS_INLINE bool isMarked(Value value) {
+    uintptr_t address = getAddress(value);
+    const uint64_t *bits = find(address >> kChunkShift);
+    return bits && (bits[getWord(address)] & getBit(address));
+  }
+
+private:
+  // Value storage is 8-byte aligned: one bit per 8 bytes.
+  static constexpr unsigned kGrainShift = 3;
+  static constexpr unsigned kChunkShift = 15;
+  static constexpr size_t kWordsPerChunk =
+      (size_t(1) << (kChunkShift - kGrainShift)) / 64;
+  static constexpr size_t kInitialSlots = 64;
+
+  /// An empty slot has key 0: no value lies in the first chunk of memory.
+  struct Slot {
+    uintptr_t key = 0;
+    uint64_t *bits = nullptr;
+  };
+
+  static uintptr_t getAddress(Value value) {
+    return reinterpret_cast<uintptr_t>(value.getAsOpaquePointer());
+  }
+  static size_t getWord(uintptr_t address) {
+    return (address >> (kGrainShift + 6)) & (kWordsPerChunk - 1);
+  }
+  static uint64_t getBit(uintptr_t address) {
+    return uint64_t(1) << ((address >> kGrainShift) & 63);
+  }
+
+  /// The first slot to look at for `key`. The chunk numbers in use run in
+  /// a few long series: a multiplicative hash spreads them, where their low
+  /// bits would fill the table in runs that a search for an absent chunk
+  /// walks to the end.
+  size_t getHome(uintptr_t key) const {
+    return (key * 0x9E3779B97F4A7C15ull) >> shift;
+  }
+
+  /// The chunk of `key`, or null. Consecutive questions mostly ask the same
+  /// chunk: the last one found is kept.
+  LLVM_ATTRIBUTE_ALWAYS_INLINE uint64_t *find(uintptr_t key) {
+    if (key == lastKey)
+      return lastBits;
+    const Slot *table = slots.data();
+    for (size_t i = getHome(key);; i = (i + 1) & mask) {
+      if (table[i].key == key) {
+        lastKey = key;
+        lastBits = table[i].bits;
+        return lastBits;
       }
+      if (table[i].key == 0)
+        return nullptr;
     }
-    lowerUsersToTemporaryWire(op, builder, /*declareAtBlockStart=*/true);
+  }
+
+  LLVM_ATTRIBUTE_NOINLINE uint64_t *insert(uintptr_t key) {
+    // At most half full, so that a search for an absent chunk ends soon.
+    if (2 * (numChunks + 1) > slots.size()) {
+      SmallVector<Slot, 0> old(slots.size() * 2);
+      std::swap(old, slots);
+      mask = slots.size() - 1;
+      --shift;
+      for (const Slot &slot : old)
+        if (slot.key)
+          place(slot);
+    }
+    ++numChunks;
+    uint64_t *bits = allocator.Allocate<uint64_t>(kWordsPerChunk);
+    std::fill_n(bits, kWordsPerChunk, 0);
+    place({key, bits});
+    return bits;
+  }
+
+  void place(Slot slot) {
+    size_t i = getHome(slot.key);
+    while (slots[i].key)
+      i = (i + 1) & mask;
+    slots[i] = slot;
+  }
+
+  SmallVector<Slot, 0> slots;
+  size_t mask = kInitialSlots - 1;
+  unsigned shift = 64 - llvm::countr_zero(kInitialSlots);
+  uintptr_t lastKey = 0;
+  uint64_t *lastBits = nullptr;
+  size_t numChunks = 0;
+  llvm::BumpPtrAllocator allocator;
+};
+
+/// Finds the operations of a block used before they are defined, for a walk
+/// that visits the block in order, from the users' side: each visited
+/// operation (with those nested in it) reads its operands, and an operand
+/// whose definition in this block is not visited yet marks that definition
+/// as used early. In a body too large for the cache this saves a miss or
+/// two per use: the operands lie in the user's own storage, where the use
+/// lists lead to users anywhere, and whether a value was visited is a bit
+/// found by its address, so only definitions not visited yet (rare) are
+/// touched. The walk's rewrites change only the uses of the operation being
+/// rewritten, and what they create ahead of the walk's position is never
+/// visited: the operands read on a visit stay the ones that count.
+class EarlyUsesByOperands {
+public:
+  EarlyUsesByOperands(Block &block, const DialectKinds &dialects)
+      : block(block), dialects(dialects) {
+    for (BlockArgument argument : block.getArguments())
+      visited.mark(argument);
+  }
+
+  /// Visits `op`, next in the walk: whether a visited operation uses it.
+  /// Its results are marked first: a use by itself, or by an operation
+  /// nested in it, is not early. An ltl or debug operation counts as no
+  /// user, and its results are marked so that its users look nothing up.
+  bool visit(Operation &op) {
+    markResults(op);
+    if (dialects.isSkipped(op))
+      return false;
+    bool usedBeforeDefinition = !usedEarly.empty() && usedEarly.contains(&op);
+    noteOperands(op);
+    for (Region &region : op.getRegions())
+      region.walk([&](Operation *nested) {
+        markResults(*nested);
+        noteOperands(*nested);
+      });
+    return usedBeforeDefinition;
+  }
+
+private:
+  void markResults(Operation &op) {
+    for (unsigned i = 0, e = op.getNumResults(); i != e; ++i)
+      visited.mark(op.getResult(i));
+  }
+
+  void noteOperands(Operation &user) {
+    for (OpOperand &operand : user.getOpOperands()) {
+      Value value = operand.get();
+      if (visited.isMarked(value))
+        continue;
+      Operation *def = value.getDefiningOp();
+      if (def && def->getBlock() == &block)
+        usedEarly.insert(def);
+    }
+  }
+
+  Block &block;
+  DialectKinds dialects;
+  ValueMarks visited;
+  llvm::SmallPtrSet<Operation *, 8> usedEarly;
+};
+} // namespace
+
+/// Fixes `op`, used before its definition, for the walk of phase 4 whose
+/// next operation is `next`: a declaration or a constant moves to the top
+/// (a read with its declaration), anything else gets a temporary declared
+/// there. Kept out of line: the walks rarely get here.
+LLVM_ATTRIBUTE_NOINLINE static void fixEarlyUse(Operation &op, Block &block,
+                                                Block::iterator &next,
+                                                DirectBuilder &builder) {
+  // Moving an operation to the top must not drag the walk with it.
+  auto moveToStart = [&](Operation *moved) {
+    if (next != block.end() && &*next == moved)
+      ++next;
+    moved->moveBefore(&block, block.begin());
+  };
+  if (isMovableDeclaration(&op) || isConstantLike(&op)) {
+    moveToStart(&op);
+    return;
+  }
+  if (auto read = dyn_cast<sv::ReadInOutOp>(op)) {
+    Operation *decl = read.getInput().getDefiningOp();
+    if (decl && decl->getBlock() == &block && isMovableDeclaration(decl)) {
+      moveToStart(&op);
+      if (next != block.end() && &*next == decl)
+        ++next;
+      decl->moveBefore(&op);
+      return;
+    }
+  }
+  lowerUsersToTemporaryWire(op, builder, /*declareAtBlockStart=*/true);
+}
+
+/// The walk of phase 4, with `finder` telling which operations are used
+/// before their definition.
+template <typename EarlyUseFinder>
+static void fixUseBeforeDefinition(Block &block, EarlyUseFinder &finder) {
+  DirectBuilder builder(block.getParentOp()->getContext());
+  Block::iterator next = block.begin();
+  while (next != block.end()) {
+    Operation &op = *next++;
+    if (finder.visit(op))
+      fixEarlyUse(op, block, next, builder);
+  }
+}
+
+/// Phase 4 in a non-procedural block: every operation used before it is
+/// defined moves up (declarations and constants) or gets a temporary.
+static void fixUseBeforeDefinition(Block &block, size_t numOps) {
+  DialectKinds dialects(block.getParentOp()->getContext());
+  // Block order needs a renumbering pass once the rewrites before this walk
+  // moved anything, and the use lists lead to users anywhere in the body:
+  // once the body outgrows the caches, both miss on nearly every operation,
+  // and from about a thousand operations on the users' side takes less
+  // time. In a smaller body, block order takes fewer instructions.
+  constexpr size_t kMaxOpsByOrder = 1 << 10;
+  if (numOps < kMaxOpsByOrder) {
+    EarlyUsesByOrder finder(block, dialects);
+    fixUseBeforeDefinition(block, finder);
+  } else {
+    EarlyUsesByOperands finder(block, dialects);
+    fixUseBeforeDefinition(block, finder);
   }
 }
 

@@ -1,6 +1,6 @@
-// A body too large to be walked by block order (64k operations or more) is
-// fixed up by the same rules as a small one: with 70,000 unused operations
-// added, the text is the same.
+// A body too large to be walked by block order is fixed up by the same
+// rules as a small one: with 70,000 unused operations added, the text is the
+// same.
 // RUN: orvix-verilog %s --lowering-options=locationCommentStyle=none -o %t.small.sv
 // RUN: python3 -c "import sys; src = open(sys.argv[1]).read(); pad = ''.join('  %%pad' + str(i) + ' = comb.xor %%a, %%b : i8\n' for i in range(70000)); open(sys.argv[2], 'w').write(src.replace('  // PAD\n', pad))" %s %t.large.mlir
 // RUN: orvix-verilog %t.large.mlir --lowering-options=locationCommentStyle=none -o %t.large.sv
