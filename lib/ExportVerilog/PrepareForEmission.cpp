@@ -1041,17 +1041,19 @@ private:
     return (key * 0x9E3779B97F4A7C15ull) >> shift;
   }
 
-  /// The chunk of `key`, or null. Consecutive questions mostly ask the same
-  /// chunk: the last one found is kept.
+  /// The chunk of `key`, or null. The questions mostly go to a few dozen
+  /// chunks that the allocator fills side by side (one run per size of
+  /// operation): a direct-mapped cache by the chunk number's low bits keeps
+  /// them, ahead of the hashed table.
   LLVM_ATTRIBUTE_ALWAYS_INLINE uint64_t *find(uintptr_t key) {
-    if (key == lastKey)
-      return lastBits;
+    Slot &recent = recentSlots[key & (kRecentSlots - 1)];
+    if (recent.key == key)
+      return recent.bits;
     const Slot *table = slots.data();
     for (size_t i = getHome(key);; i = (i + 1) & mask) {
       if (table[i].key == key) {
-        lastKey = key;
-        lastBits = table[i].bits;
-        return lastBits;
+        recent = table[i];
+        return recent.bits;
       }
       if (table[i].key == 0)
         return nullptr;
@@ -1086,8 +1088,8 @@ private:
   SmallVector<Slot, 0> slots;
   size_t mask = kInitialSlots - 1;
   unsigned shift = 64 - llvm::countr_zero(kInitialSlots);
-  uintptr_t lastKey = 0;
-  uint64_t *lastBits = nullptr;
+  static constexpr size_t kRecentSlots = 64;
+  Slot recentSlots[kRecentSlots];
   size_t numChunks = 0;
   llvm::BumpPtrAllocator allocator;
 };
