@@ -1123,8 +1123,11 @@ public:
       return false;
     bool usedBeforeDefinition = !usedEarly.empty() && usedEarly.contains(&op);
     noteOperands(op);
-    for (Region &region : op.getRegions())
-      region.walk([&](Operation *nested) {
+    // Regions nest as deep as the design: no recursion per level.
+    if (op.getNumRegions() != 0)
+      walkWithoutRecursion(&op, [&](Operation *nested) {
+        if (nested == &op)
+          return;
         markResults(*nested);
         noteOperands(*nested);
       });

@@ -3,6 +3,9 @@
   deep-nesting.py regions N   N nested sv.ifdef regions around an assign
   deep-nesting.py procedural N
                               N nested sv.if blocks inside an always block
+  deep-nesting.py procedural-wide N
+                              the same after 2,000 module-level constants
+                              (a body the preparation treats as large)
   deep-nesting.py types N     a port of a packed array type N levels deep
   deep-nesting.py brackets N  an attribute of N nested arrays on the module
   deep-nesting.py delays N    a property of N nested ltl.delay operations
@@ -22,8 +25,10 @@ def regions(n, out):
     out.write("  hw.output %r : i1\n}\n")
 
 
-def procedural(n, out):
+def procedural(n, out, padding=0):
     out.write("hw.module @Deep(in %clk : i1, in %a : i1) {\n")
+    for i in range(padding):
+        out.write("  %%k%d = hw.constant %d : i16\n" % (i, i))
     out.write("  %r = sv.reg : !hw.inout<i1>\n")
     out.write("  sv.always posedge %clk {\n")
     # A condition beside each if: the verifier's dominance check of a value
@@ -64,7 +69,9 @@ def unclosed(n, out):
 
 def main():
     mode, n = sys.argv[1], int(sys.argv[2])
-    {"regions": regions, "procedural": procedural, "types": types,
+    {"regions": regions, "procedural": procedural,
+     "procedural-wide": lambda n, out: procedural(n, out, padding=2000),
+     "types": types,
      "brackets": brackets, "delays": delays,
      "unclosed": unclosed}[mode](n, sys.stdout)
     return 0
