@@ -48,19 +48,6 @@
 namespace orvix {
 namespace ExportVerilog {
 
-/// Starts loading `op` into the cache: its results before it, its header, and
-/// the operands after it. A walk over a body too large for the cache misses
-/// on every operation; asking for the next one while the current one is
-/// worked on overlaps the two waits.
-inline void prefetchOperation(mlir::Operation *op) {
-  if (!op)
-    return;
-  const char *at = reinterpret_cast<const char *>(op);
-  __builtin_prefetch(at - 16);
-  __builtin_prefetch(at + 48);
-  __builtin_prefetch(at + 112);
-}
-
 /// Calls `fn` on every operation at or below `root` in the order of
 /// `Operation::walk` (post-order), with an explicit stack instead of
 /// recursion: designs may nest deeper than a thread's stack would allow.

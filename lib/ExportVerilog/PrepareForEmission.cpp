@@ -1666,7 +1666,6 @@ void ExportVerilog::prettifyAfterLegalization(
   SmallVector<Operation *> withRegions;
   DirectBuilder builder(block.getParentOp()->getContext());
   for (Operation &op : llvm::make_early_inc_range(block)) {
-    prefetchOperation(op.getNextNode());
     if (!moveDeclarations && op.getNumRegions() != 0)
       withRegions.push_back(&op);
     // Without results nothing is spilled (assignments, most statements).
