@@ -42,7 +42,8 @@ StringRef ExportVerilog::getSymOpName(Operation *op) {
   // discardable attributes alone skips the inherent lookup, which reads the
   // context through the operation's location: a cache miss per reference
   // in a large body.
-  if (auto name = dyn_cast_or_null<StringAttr>(op->getDiscardableAttr("hw.verilogName")))
+  if (auto name = dyn_cast_or_null<StringAttr>(
+          op->getDiscardableAttr("hw.verilogName")))
     return name.getValue();
   if (isa<hw::HWModuleOp, hw::HWModuleExternOp, hw::HWModuleGeneratedOp,
           sv::SVVerbatimModuleOp, sv::FuncOp, sv::InterfaceOp>(op))
@@ -298,7 +299,8 @@ StringRef orvix::getVerilogValueName(Value value) {
     return {};
   Operation *owner = arg.getOwner()->getParentOp();
   if (isa<sv::ForOp, sv::GenerateForOp>(owner)) {
-    if (auto name = dyn_cast_or_null<StringAttr>(owner->getDiscardableAttr("hw.verilogName")))
+    if (auto name = dyn_cast_or_null<StringAttr>(
+            owner->getDiscardableAttr("hw.verilogName")))
       return name.getValue();
     return {};
   }
@@ -332,7 +334,8 @@ StringAttr ExportVerilog::inferStructuralNameForTemporary(Value value) {
       return inferStructuralNameForTemporary(read.getInput());
     if (isa<sv::WireOp, sv::LogicOp, sv::RegOp>(op)) {
       candidate = getSymOpName(op).str();
-    } else if (auto hint = dyn_cast_or_null<StringAttr>(op->getDiscardableAttr("sv.namehint"))) {
+    } else if (auto hint = dyn_cast_or_null<StringAttr>(
+                   op->getDiscardableAttr("sv.namehint"))) {
       return hint.getValue().empty() ? StringAttr() : hint;
     } else if (isa<sv::VerbatimExprOp, sv::VerbatimExprSEOp>(op)) {
       if (auto asmNames = dyn_cast<OpAsmOpInterface>(op))

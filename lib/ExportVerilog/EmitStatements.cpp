@@ -470,12 +470,9 @@ bool StmtEmitter::dispatchSVStatement(Operation *op) {
 void StmtEmitter::collectColumnWidths(
     Block &block, SmallVectorImpl<Operation *> *statements) {
   NameCollector collector(emitter);
-  bool listed = false;
-  ArrayRef<Operation *> blockStatements =
-      statements ? state.globalNames.lookupBodyStatements(&block, listed)
-                 : ArrayRef<Operation *>();
-  if (listed)
-    collector.collectNames(blockStatements, *statements);
+  if (auto *listed =
+          statements ? state.globalNames.lookupBodyStatements(&block) : nullptr)
+    collector.collectNames(*listed, *statements);
   else
     collector.collectNames(block, statements);
   declWordColumnWidth = collector.getDeclWordWidth();

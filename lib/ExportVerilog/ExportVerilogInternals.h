@@ -223,12 +223,11 @@ public:
   /// printing a body then visits its statements alone, not the expressions
   /// (most of a body) once more. Nothing rewrites a body between naming and
   /// printing.
-  llvm::ArrayRef<mlir::Operation *> lookupBodyStatements(mlir::Block *body,
-                                                         bool &found) const {
+  /// Null for a block the walk did not list.
+  const llvm::SmallVector<mlir::Operation *, 0> *
+  lookupBodyStatements(mlir::Block *body) const {
     auto it = bodyStatements.find(body);
-    found = it != bodyStatements.end();
-    return found ? llvm::ArrayRef<mlir::Operation *>(it->second)
-                 : llvm::ArrayRef<mlir::Operation *>();
+    return it != bodyStatements.end() ? &it->second : nullptr;
   }
   llvm::DenseMap<mlir::Block *, llvm::SmallVector<mlir::Operation *, 0>>
       bodyStatements;
@@ -323,8 +322,9 @@ bool mayNeedAnonEnumLegalization(mlir::Operation *op);
 /// it from leaving the module as it is: an operation of a dialect other than
 /// `legalDialects`, a zero-width result (the root's results aside), or a
 /// used zero-width argument of one of its blocks. Nested operations aside.
-bool blocksZeroValuedLogicShortcut(mlir::Operation *op, bool isRoot,
-                                   llvm::ArrayRef<mlir::Dialect *> legalDialects);
+bool blocksZeroValuedLogicShortcut(
+    mlir::Operation *op, bool isRoot,
+    llvm::ArrayRef<mlir::Dialect *> legalDialects);
 /// The dialects of the operations zero-width pruning leaves alone.
 llvm::SmallVector<mlir::Dialect *, 3>
 getZeroValuedLogicLegalDialects(mlir::MLIRContext *context);

@@ -596,7 +596,8 @@ static Value buildAssociativeTree(Operation &op, ArrayRef<Value> operands,
 /// hint.
 static Value lowerFullyAssociativeOp(Operation &op, OperandRange operands,
                                      SmallVectorImpl<Operation *> &newOps) {
-  StringAttr hint = dyn_cast_or_null<StringAttr>(op.getDiscardableAttr("sv.namehint"));
+  StringAttr hint =
+      dyn_cast_or_null<StringAttr>(op.getDiscardableAttr("sv.namehint"));
   if (hint)
     op.removeDiscardableAttr("sv.namehint");
   SmallVector<Value> values(operands.begin(), operands.end());
@@ -1614,7 +1615,8 @@ EmittedExpressionStateManager::getExpressionState(Value value) {
 bool EmittedExpressionStateManager::dispatchHeuristic(Operation &op) {
   if (!options.spillNamedExpressions)
     return false;
-  auto hint = dyn_cast_or_null<StringAttr>(op.getDiscardableAttr("sv.namehint"));
+  auto hint =
+      dyn_cast_or_null<StringAttr>(op.getDiscardableAttr("sv.namehint"));
   if (!hint)
     return false;
   if (!hint.getValue().empty() && hint.getValue().starts_with("_"))
