@@ -470,11 +470,15 @@ bool StmtEmitter::dispatchSVStatement(Operation *op) {
 void StmtEmitter::collectColumnWidths(
     Block &block, SmallVectorImpl<Operation *> *statements) {
   NameCollector collector(emitter);
-  if (auto *listed =
-          statements ? state.globalNames.lookupBodyStatements(&block) : nullptr)
-    collector.collectNames(*listed, *statements);
-  else
+  const GlobalNameTable::BodyScan::Listing *listing =
+      statements ? state.globalNames.lookupBodyListing(&block) : nullptr;
+  if (listing && listing->ops.empty()) {
+    collector.collectNames(listing->statements, *statements);
+  } else {
+    if (listing)
+      prefetchOperations(listing->ops);
     collector.collectNames(block, statements);
+  }
   declWordColumnWidth = collector.getDeclWordWidth();
   typeColumnWidth = collector.getTypeWidth();
 }

@@ -48,6 +48,19 @@
 namespace orvix {
 namespace ExportVerilog {
 
+/// Starts loading `ops` into the cache: each operation's results before it,
+/// its header, and the operands after it. Walking a body visits its
+/// operations one after the other, and each that is not in the cache stalls
+/// the walk; asked for all at once, the loads overlap.
+inline void prefetchOperations(llvm::ArrayRef<mlir::Operation *> ops) {
+  for (mlir::Operation *op : ops) {
+    const char *at = reinterpret_cast<const char *>(op);
+    __builtin_prefetch(at - 16);
+    __builtin_prefetch(at + 48);
+    __builtin_prefetch(at + 112);
+  }
+}
+
 /// Calls `fn` on every operation at or below `root` in the order of
 /// `Operation::walk` (post-order), with an explicit stack instead of
 /// recursion: designs may nest deeper than a thread's stack would allow.
@@ -211,26 +224,31 @@ public:
     llvm::SmallVector<std::pair<mlir::StringAttr, mlir::Operation *>, 0>
         innerSymbols;
     bool holdsBind = false;
-    /// The operations of the body block that are not expressions, in order.
-    llvm::SmallVector<mlir::Operation *, 0> statements;
+    /// What the walk lists of the body block, for printing it: every
+    /// operation of a body of at most kMaxListedOps, else the operations
+    /// that are not expressions. Both in order.
+    struct Listing {
+      llvm::SmallVector<mlir::Operation *, 0> ops;
+      llvm::SmallVector<mlir::Operation *, 0> statements;
+    } listing;
   };
   /// The hw.modules whose body scan found an inner symbol or a bind; a
   /// module not in here defines no inner symbol in its body and holds no
   /// bind.
   llvm::DenseMap<mlir::Operation *, BodyScan> bodyScans;
 
-  /// The statements of each hw.module body block, listed by the naming walk:
-  /// printing a body then visits its statements alone, not the expressions
-  /// (most of a body) once more. Nothing rewrites a body between naming and
-  /// printing.
-  /// Null for a block the walk did not list.
-  const llvm::SmallVector<mlir::Operation *, 0> *
-  lookupBodyStatements(mlir::Block *body) const {
-    auto it = bodyStatements.find(body);
-    return it != bodyStatements.end() ? &it->second : nullptr;
+  /// What the naming walk listed of each hw.module body block. Printing a
+  /// small body asks for all of its operations at once before it walks
+  /// them; printing a large one visits its statements alone, not the
+  /// expressions (most of a body) once more. Nothing rewrites a body between
+  /// naming and printing. Null for a block the walk did not list.
+  const BodyScan::Listing *lookupBodyListing(mlir::Block *body) const {
+    auto it = bodyListings.find(body);
+    return it != bodyListings.end() ? &it->second : nullptr;
   }
-  llvm::DenseMap<mlir::Block *, llvm::SmallVector<mlir::Operation *, 0>>
-      bodyStatements;
+  llvm::DenseMap<mlir::Block *, BodyScan::Listing> bodyListings;
+  /// Larger bodies do not fit in the cache at once.
+  static constexpr size_t kMaxListedOps = 4096;
   /// Names declared in the compilation unit that no local name may hide.
   llvm::StringSet<> unitScopeNames;
   /// A name given in the IR cannot be printed; the export fails.

@@ -351,8 +351,13 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
   walkWithoutRecursion(module, [&](Operation *op) {
     // The post-order walk meets the operations of the body block itself in
     // order.
-    if (body && op->getBlock() == body && !isVerilogExpression(op))
-      bodyScan->statements.push_back(op);
+    if (body && op->getBlock() == body) {
+      GlobalNameTable::BodyScan::Listing &listing = bodyScan->listing;
+      if (!isVerilogExpression(op))
+        listing.statements.push_back(op);
+      if (listing.ops.size() <= GlobalNameTable::kMaxListedOps)
+        listing.ops.push_back(op);
+    }
     auto [it, inserted] = kindInfos.try_emplace(op->getName());
     if (inserted)
       it->second = {localNameKinds.lookup(op),
@@ -414,6 +419,18 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
     else if (options.labelUnlabeledAssertions)
       queue.push_back({op, StringAttr::get(ctx, getAssertionKindWord(*kind))});
   });
+
+  // One of the two lists is kept, at its size: a design of many small
+  // modules keeps a list for each.
+  if (body) {
+    GlobalNameTable::BodyScan::Listing &listing = bodyScan->listing;
+    if (listing.ops.size() > GlobalNameTable::kMaxListedOps) {
+      listing.ops = {};
+    } else {
+      listing.statements = {};
+      listing.ops = SmallVector<Operation *, 0>(listing.ops);
+    }
+  }
 
   // The ports are read from the module type and the port dictionaries: the
   // full port list (with locations) is not needed here.
@@ -634,12 +651,14 @@ GlobalNameResolver::GlobalNameResolver(ModuleOp topLevel,
     });
   }
   table.failed |= localNamesFailed;
-  table.bodyStatements.reserve(modules.size());
+  table.bodyListings.reserve(modules.size());
   for (size_t i = 0, e = modules.size(); i != e; ++i) {
     Region &bodyRegion = modules[i]->getRegion(0);
-    if (isa<hw::HWModuleOp>(modules[i].getOperation()) && !bodyRegion.empty())
-      table.bodyStatements.try_emplace(&bodyRegion.front(),
-                                       std::move(bodyScans[i].statements));
+    if (isa<hw::HWModuleOp>(modules[i].getOperation()) &&
+        !bodyRegion.empty()) {
+      table.bodyListings.try_emplace(&bodyRegion.front(),
+                                     std::move(bodyScans[i].listing));
+    }
     if (!bodyScans[i].innerSymbols.empty() || bodyScans[i].holdsBind)
       table.bodyScans.try_emplace(modules[i], std::move(bodyScans[i]));
   }
