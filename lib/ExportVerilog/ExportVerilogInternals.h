@@ -61,6 +61,18 @@ inline void prefetchOperations(llvm::ArrayRef<mlir::Operation *> ops) {
   }
 }
 
+/// Whether `pred` holds for an argument of a block in one of `op`'s regions
+/// (not those of nested operations).
+inline bool
+anyRegionArgument(mlir::Operation *op,
+                  llvm::function_ref<bool(mlir::BlockArgument)> pred) {
+  for (mlir::Region &region : op->getRegions())
+    for (mlir::Block &block : region)
+      if (llvm::any_of(block.getArguments(), pred))
+        return true;
+  return false;
+}
+
 /// Calls `fn` on every operation at or below `root` in the order of
 /// `Operation::walk` (post-order), with an explicit stack instead of
 /// recursion: designs may nest deeper than a thread's stack would allow.

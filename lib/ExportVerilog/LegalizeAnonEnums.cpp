@@ -195,12 +195,8 @@ bool ExportVerilog::mayNeedAnonEnumLegalization(Operation *op) {
   for (Type type : op->getResultTypes())
     if (mayHoldAnonEnum(type))
       return true;
-  for (Region &region : op->getRegions())
-    for (Block &block : region)
-      for (BlockArgument arg : block.getArguments())
-        if (mayHoldAnonEnum(arg.getType()))
-          return true;
-  return false;
+  return anyRegionArgument(
+      op, [](BlockArgument arg) { return mayHoldAnonEnum(arg.getType()); });
 }
 
 /// Whether the pass could change anything in or below `root`.

@@ -224,12 +224,9 @@ bool ExportVerilog::blocksZeroValuedLogicShortcut(
     for (Type type : op->getResultTypes())
       if (isZeroBitValueType(type))
         return true;
-  for (Region &region : op->getRegions())
-    for (Block &block : region)
-      for (BlockArgument arg : block.getArguments())
-        if (!arg.use_empty() && isZeroBitValueType(arg.getType()))
-          return true;
-  return false;
+  return anyRegionArgument(op, [](BlockArgument arg) {
+    return !arg.use_empty() && isZeroBitValueType(arg.getType());
+  });
 }
 
 /// Whether the conversion below would leave `module` as it is: every
