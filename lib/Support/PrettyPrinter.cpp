@@ -222,7 +222,6 @@ void PrettyPrinter::eof() {
     advanceLeft();
   }
   fireDeferredCallbacks();
-  os.flush();
 }
 
 void PrettyPrinter::clear() {

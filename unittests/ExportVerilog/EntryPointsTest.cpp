@@ -302,6 +302,47 @@ TEST_P(EntryPointsTest, EveryPreparationErrorInModuleOrder) {
   }
 }
 
+/// An unbuffered stream, as files and callbacks hand out, that counts the
+/// writes reaching it.
+class CountingStream : public llvm::raw_ostream {
+public:
+  explicit CountingStream(std::string &text) : text(text) { SetUnbuffered(); }
+  ~CountingStream() override { flush(); }
+  size_t writes = 0;
+
+private:
+  void write_impl(const char *ptr, size_t size) override {
+    ++writes;
+    text.append(ptr, size);
+  }
+  uint64_t current_pos() const override { return text.size(); }
+  std::string &text;
+};
+
+TEST_P(EntryPointsTest, SingleStreamWritesInLargePieces) {
+  // Hundreds of small modules: a write per module would be a system call
+  // per module on a file.
+  std::string design;
+  for (int i = 0; i < 400; ++i)
+    design += "hw.module @M" + std::to_string(i) +
+              "(in %a : i8, in %b : i8, out o : i8) {\n"
+              "  %s = comb.add %a, %b : i8\n"
+              "  hw.output %s : i8\n}\n";
+  OwningOpRef<ModuleOp> module = parse(design);
+  ASSERT_TRUE(module);
+  std::string expected;
+  {
+    llvm::raw_string_ostream os(expected);
+    ASSERT_TRUE(succeeded(exportVerilog(*module, os)));
+  }
+  std::string text;
+  CountingStream os(text);
+  ASSERT_TRUE(succeeded(exportVerilog(*module, os)));
+  EXPECT_EQ(text, expected);
+  EXPECT_GT(expected.size(), size_t(40000));
+  EXPECT_LE(os.writes, expected.size() / 8192 + 2);
+}
+
 /// Runs `pass` alone in a pass manager built here.
 LogicalResult runPass(ModuleOp module, std::unique_ptr<Pass> pass) {
   PassManager pm(module.getContext());

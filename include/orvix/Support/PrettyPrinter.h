@@ -264,8 +264,10 @@ public:
     for (const Token &token : tokens)
       add(token);
   }
-  /// Decides the layout of every queued token, prints them and flushes the
-  /// stream. Boxes still open stay open, with the layout decided so far.
+  /// Decides the layout of every queued token and prints them. Boxes still
+  /// open stay open, with the layout decided so far. The stream is not
+  /// flushed: a printer that ends many pieces (one per module, say) would
+  /// otherwise make a system call for each; its owner flushes it.
   void eof();
   /// Drops the queued tokens without printing them.
   void clear();
