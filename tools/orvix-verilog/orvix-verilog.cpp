@@ -195,6 +195,26 @@ static LogicalResult runExport(ModuleOp module, TimingScope &rootTiming,
   return success();
 }
 
+/// `--mlir-disable-threading` keeps the context from ever running threads,
+/// but it also makes `disableMultithreading` a no-op, and only that call
+/// tells the context's attribute and type uniquers that no other thread
+/// will come: they would take their locks for every attribute and type
+/// built, parse and export alike. When the flag is set, it is taken back
+/// and threading is turned off through the context, for good as well
+/// (nothing here turns it on again once it is off).
+static void turnThreadingOffThroughContext(MLIRContext &context) {
+  if (context.isMultithreadingEnabled())
+    return;
+  llvm::cl::Option *flag =
+      llvm::cl::getRegisteredOptions().lookup("mlir-disable-threading");
+  if (!flag || flag->getNumOccurrences() == 0)
+    return;
+  // The option parses its value as the command line would.
+  if (flag->addOccurrence(0, flag->ArgStr, "false"))
+    return;
+  context.disableMultithreading();
+}
+
 /// The MLIR options that matter when exporting, as --help groups them.
 static llvm::ArrayRef<HelpGroup> helpGroups() {
   static llvm::cl::OptionCategory threadingCategory(
@@ -248,6 +268,7 @@ static int exportMain(int argc, char **argv) {
   DialectRegistry registry;
   registerAllDialects(registry);
   MLIRContext context(registry);
+  turnThreadingOffThroughContext(context);
   // The operation's text would repeat the design in every message: only on
   // request.
   llvm::cl::Option *printOp =
