@@ -15,12 +15,17 @@
 #include "mlir/IR/Threading.h"
 #include "mlir/Parser/Parser.h"
 #include "mlir/Support/Timing.h"
+#include "llvm/ADT/bit.h"
 #include "llvm/Support/MemoryBuffer.h"
 #include "llvm/Support/SourceMgr.h"
 
 #include <array>
 #include <atomic>
 #include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 using namespace mlir;
 using namespace orvix;
@@ -53,6 +58,50 @@ static bool startsOperation(const char *data, size_t size, size_t i) {
   return StringRef(data + i, end - i) != "builtin.module";
 }
 
+/// The characters that change the scan's state inside brackets.
+static const std::array<bool, 256> &getInterestingChars() {
+  static const auto table = [] {
+    std::array<bool, 256> table{};
+    for (unsigned char c : StringRef("\"/{}()[]\n"))
+      table[c] = true;
+    return table;
+  }();
+  return table;
+}
+
+/// The first position at or after `i` whose character is interesting, or
+/// `size`. The body of a large module is almost all of the file: sixteen
+/// bytes are tested at once where the target has vector instructions.
+static size_t skipToInteresting(const char *data, size_t i, size_t size) {
+#if defined(__SSE2__)
+  // '[' and '{', ']' and '}', '(' and ')' differ in one bit: three of the
+  // six tests match two characters each.
+  const __m128i bit5 = _mm_set1_epi8(0x20), bit0 = _mm_set1_epi8(0x01);
+  const __m128i openBracket = _mm_set1_epi8('{'),
+                closeBracket = _mm_set1_epi8('}'),
+                paren = _mm_set1_epi8(')'), quote = _mm_set1_epi8('"'),
+                slash = _mm_set1_epi8('/'), newline = _mm_set1_epi8('\n');
+  for (; i + 16 <= size; i += 16) {
+    __m128i chunk =
+        _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+    __m128i folded = _mm_or_si128(chunk, bit5);
+    __m128i hits = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(folded, openBracket),
+                     _mm_cmpeq_epi8(folded, closeBracket)),
+        _mm_or_si128(_mm_cmpeq_epi8(_mm_or_si128(chunk, bit0), paren),
+                     _mm_or_si128(_mm_cmpeq_epi8(chunk, quote),
+                                  _mm_or_si128(_mm_cmpeq_epi8(chunk, slash),
+                                               _mm_cmpeq_epi8(chunk, newline)))));
+    if (int mask = _mm_movemask_epi8(hits))
+      return i + llvm::countr_zero(static_cast<unsigned>(mask));
+  }
+#endif
+  const std::array<bool, 256> &interesting = getInterestingChars();
+  while (i < size && !interesting[static_cast<unsigned char>(data[i])])
+    ++i;
+  return i;
+}
+
 LogicalResult orvix::scanModuleText(StringRef text, ModuleTextLayout &layout) {
   enum class Stage { BeforeModule, ModuleHeader, Body, AfterModule };
   Stage stage = Stage::BeforeModule;
@@ -72,19 +121,11 @@ LogicalResult orvix::scanModuleText(StringRef text, ModuleTextLayout &layout) {
   // without a module; nothing but aliases may come after them.
   size_t tailBegin = 0;
 
-  // Inside brackets only these characters change the scan's state.
-  static const auto interesting = [] {
-    std::array<bool, 256> table{};
-    for (unsigned char c : StringRef("\"/{}()[]\n"))
-      table[c] = true;
-    return table;
-  }();
-
   layout = ModuleTextLayout();
   for (size_t i = 0; i < size;) {
+    // Inside brackets only the interesting characters change the state.
     if (braces > 0 && !atLineStart) {
-      while (i < size && !interesting[static_cast<unsigned char>(data[i])])
-        ++i;
+      i = skipToInteresting(data, i, size);
       if (i == size)
         break;
     }

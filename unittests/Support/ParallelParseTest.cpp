@@ -51,6 +51,30 @@ TEST(ParallelParseTest, FindsTopLevelOperations) {
   EXPECT_EQ(opLines(text, layout), expected);
 }
 
+TEST(ParallelParseTest, StructureAtEveryOffsetOfALongLine) {
+  // The scan skips runs of uninteresting characters in wide steps: every
+  // kind of character that matters must be seen wherever it falls in them.
+  for (size_t pad = 0; pad < 40; ++pad) {
+    std::string fill(pad, 'x');
+    std::string text = "module {\n"
+                       "  hw.module @a() {\n"
+                       "    sv.verbatim \"" + fill + "}{)(][\\\"//\"" + fill +
+                       " {attr = [(1)]}" + fill + " // } ( [\n"
+                       "    %0 = hw.x " + fill + "[(" + fill + ")]\n"
+                       "  }\n"
+                       "  hw.module @b" + fill + "(in %x : i1,\n"
+                       "  hw.not_an_op : i1) {\n"
+                       "  }\n"
+                       "}\n";
+    ModuleTextLayout layout;
+    ASSERT_TRUE(succeeded(scanModuleText(text, layout))) << text;
+    std::vector<std::string> expected = {
+        "  hw.module @a() {", "  hw.module @b" + fill + "(in %x : i1,"};
+    EXPECT_EQ(opLines(text, layout), expected) << text;
+    EXPECT_EQ(text.substr(layout.bodyEnd), "}\n") << text;
+  }
+}
+
 TEST(ParallelParseTest, OperationsWithoutModule) {
   std::string text = "!t = i8\n"
                      "hw.module @a() {\n"
