@@ -85,13 +85,13 @@ static size_t skipToInteresting(const char *data, size_t i, size_t size) {
     __m128i chunk =
         _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
     __m128i folded = _mm_or_si128(chunk, bit5);
-    __m128i hits = _mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(folded, openBracket),
-                     _mm_cmpeq_epi8(folded, closeBracket)),
-        _mm_or_si128(_mm_cmpeq_epi8(_mm_or_si128(chunk, bit0), paren),
-                     _mm_or_si128(_mm_cmpeq_epi8(chunk, quote),
+    __m128i brackets = _mm_or_si128(_mm_cmpeq_epi8(folded, openBracket),
+                                    _mm_cmpeq_epi8(folded, closeBracket));
+    __m128i parens = _mm_cmpeq_epi8(_mm_or_si128(chunk, bit0), paren);
+    __m128i others = _mm_or_si128(_mm_cmpeq_epi8(chunk, quote),
                                   _mm_or_si128(_mm_cmpeq_epi8(chunk, slash),
-                                               _mm_cmpeq_epi8(chunk, newline)))));
+                                               _mm_cmpeq_epi8(chunk, newline)));
+    __m128i hits = _mm_or_si128(_mm_or_si128(brackets, parens), others);
     if (int mask = _mm_movemask_epi8(hits))
       return i + llvm::countr_zero(static_cast<unsigned>(mask));
   }
