@@ -986,47 +986,53 @@ private:
   llvm::DenseSet<Operation *> seen;
 };
 
-/// The values a walk has passed, as one bit per value keyed by its address,
-/// so that asking never touches the value. The bits come in chunks of
-/// 32 KiB of address space, found in an open-addressed table by the chunk's
-/// number: operations are allocated about in block order, so the values a
-/// walk marks and asks about lie in few chunks, whose slots stay cached.
-class ValueMarks {
+/// The values or operations a walk has passed, as one bit per object keyed
+/// by its address, so that asking never touches the object. The bits come
+/// in chunks of 32 KiB of address space, found in an open-addressed table
+/// by the chunk's number: operations are allocated about in block order, so
+/// the objects a walk marks and asks about lie in few chunks, whose slots
+/// stay cached. Where a set of pointers grows with the body, each insertion
+/// and lookup would be a miss.
+class AddressMarks {
 public:
-  ValueMarks() { slots.resize(kInitialSlots); }
+  AddressMarks() { slots.resize(kInitialSlots); }
 
-  LLVM_ATTRIBUTE_ALWAYS_INLINE void mark(Value value) {
-    uintptr_t address = getAddress(value);
+  /// Marks `object`; whether it was not marked yet.
+  LLVM_ATTRIBUTE_ALWAYS_INLINE bool mark(const void *object) {
+    uintptr_t address = reinterpret_cast<uintptr_t>(object);
     uintptr_t key = address >> kChunkShift;
     uint64_t *bits = find(key);
     if (LLVM_UNLIKELY(!bits))
       bits = insert(key);
-    bits[getWord(address)] |= getBit(address);
+    uint64_t &word = bits[getWord(address)];
+    uint64_t bit = getBit(address);
+    bool isNew = !(word & bit);
+    word |= bit;
+    return isNew;
   }
+  bool mark(Value value) { return mark(value.getAsOpaquePointer()); }
 
-  LLVM_ATTRIBUTE_ALWAYS_INLINE bool isMarked(Value value) {
-    uintptr_t address = getAddress(value);
+  LLVM_ATTRIBUTE_ALWAYS_INLINE bool isMarked(const void *object) {
+    uintptr_t address = reinterpret_cast<uintptr_t>(object);
     const uint64_t *bits = find(address >> kChunkShift);
     return bits && (bits[getWord(address)] & getBit(address));
   }
+  bool isMarked(Value value) { return isMarked(value.getAsOpaquePointer()); }
 
 private:
-  // Value storage is 8-byte aligned: one bit per 8 bytes.
+  // Values and operations are 8-byte aligned: one bit per 8 bytes.
   static constexpr unsigned kGrainShift = 3;
   static constexpr unsigned kChunkShift = 15;
   static constexpr size_t kWordsPerChunk =
       (size_t(1) << (kChunkShift - kGrainShift)) / 64;
   static constexpr size_t kInitialSlots = 64;
 
-  /// An empty slot has key 0: no value lies in the first chunk of memory.
+  /// An empty slot has key 0: no object lies in the first chunk of memory.
   struct Slot {
     uintptr_t key = 0;
     uint64_t *bits = nullptr;
   };
 
-  static uintptr_t getAddress(Value value) {
-    return reinterpret_cast<uintptr_t>(value.getAsOpaquePointer());
-  }
   static size_t getWord(uintptr_t address) {
     return (address >> (kGrainShift + 6)) & (kWordsPerChunk - 1);
   }
@@ -1154,7 +1160,7 @@ private:
 
   Block &block;
   DialectKinds dialects;
-  ValueMarks visited;
+  AddressMarks visited;
   llvm::SmallPtrSet<Operation *, 8> usedEarly;
 };
 } // namespace
@@ -1256,7 +1262,7 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
 
   // Phase 3: the main walk. The next operation is taken before the current
   // one is rewritten unless a rewrite says where to go on.
-  llvm::SmallPtrSet<Operation *, 16> handledAlwaysInline;
+  AddressMarks handledAlwaysInline;
   DirectBuilder builder(block.getParentOp()->getContext());
   KindFactsCache kinds(block.getParentOp()->getContext());
   SmallVector<Operation *> debugOps;
@@ -1324,7 +1330,7 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
         op.erase();
         continue;
       }
-      if (handledAlwaysInline.insert(&op).second)
+      if (handledAlwaysInline.mark(&op))
         lowerAlwaysInlineOperation(&op, options, builder, kinds);
       continue;
     }
