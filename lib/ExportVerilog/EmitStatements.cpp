@@ -853,10 +853,12 @@ void StmtEmitter::emitAssignLike(AssignTy op, PPExtString syntax,
 }
 
 void StmtEmitter::visitAssign(sv::AssignOp op) {
-  // Instances and function calls connect their results themselves.
+  // Instances and function calls connect their results themselves. A
+  // folded assignment is met once, after its declaration: it leaves the
+  // set, which thus stays small in a large body.
   Operation *source = op.getSrc().getDefiningOp();
   if (isa_and_nonnull<hw::HWInstanceLike, sv::FuncCallOp>(source) ||
-      emitter.foldedAssignments.count(op))
+      emitter.foldedAssignments.erase(op))
     return;
   emitStatementAttributes(op);
   emitAssignLike(op, PPExtString("="), PPExtString("assign"));
@@ -865,7 +867,7 @@ void StmtEmitter::visitAssign(sv::AssignOp op) {
 void StmtEmitter::visitBPAssign(sv::BPAssignOp op) {
   Operation *source = op.getSrc().getDefiningOp();
   if (isa_and_nonnull<sv::FuncCallProceduralOp>(source) ||
-      emitter.foldedAssignments.count(op))
+      emitter.foldedAssignments.erase(op))
     return;
   emitStatementAttributes(op);
   emitAssignLike(op, PPExtString("="));
