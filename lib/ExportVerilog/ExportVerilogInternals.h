@@ -380,6 +380,8 @@ struct EmittedExpressionState {
   }
 };
 
+class ResultNumbers;
+
 /// Measures expression trees and decides which expressions are worth a wire
 /// of their own. One manager serves the preparation of one module; measures
 /// are cached per value and never invalidated.
@@ -391,8 +393,8 @@ class EmittedExpressionStateManager
       public sv::Visitor<EmittedExpressionStateManager,
                          EmittedExpressionState> {
 public:
-  explicit EmittedExpressionStateManager(const LoweringOptions &options)
-      : options(options) {}
+  explicit EmittedExpressionStateManager(const LoweringOptions &options);
+  ~EmittedExpressionStateManager();
 
   /// The measure of `value`; a port counts 1.
   EmittedExpressionState getExpressionState(mlir::Value value);
@@ -440,8 +442,11 @@ private:
   };
 
   const LoweringOptions &options;
-  /// Entries by value address (a pointer hashes faster than a Value).
+  /// Entries by value address (a pointer hashes faster than a Value), until
+  /// there are more than kMaxMappedEntries; then in `largeIndex`.
   llvm::DenseMap<const void *, unsigned> stateIndex;
+  static constexpr size_t kMaxMappedEntries = 1 << 14;
+  std::unique_ptr<ResultNumbers> largeIndex;
   std::vector<CachedState> states;
   llvm::SmallDenseMap<mlir::OperationName, bool, 16> knownKinds;
   bool unknownNodeSeen = false;

@@ -10,6 +10,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "AddressTables.h"
 #include "ExportVerilogInternals.h"
 
 #include "orvix/Dialect/SV/SVAttributes.h"
@@ -986,121 +987,6 @@ private:
   llvm::DenseSet<Operation *> seen;
 };
 
-/// The values or operations a walk has passed, as one bit per object keyed
-/// by its address, so that asking never touches the object. The bits come
-/// in chunks of 32 KiB of address space, found in an open-addressed table
-/// by the chunk's number: operations are allocated about in block order, so
-/// the objects a walk marks and asks about lie in few chunks, whose slots
-/// stay cached. Where a set of pointers grows with the body, each insertion
-/// and lookup would be a miss.
-class AddressMarks {
-public:
-  AddressMarks() { slots.resize(kInitialSlots); }
-
-  /// Marks `object`; whether it was not marked yet.
-  LLVM_ATTRIBUTE_ALWAYS_INLINE bool mark(const void *object) {
-    uintptr_t address = reinterpret_cast<uintptr_t>(object);
-    uintptr_t key = address >> kChunkShift;
-    uint64_t *bits = find(key);
-    if (LLVM_UNLIKELY(!bits))
-      bits = insert(key);
-    uint64_t &word = bits[getWord(address)];
-    uint64_t bit = getBit(address);
-    bool isNew = !(word & bit);
-    word |= bit;
-    return isNew;
-  }
-  bool mark(Value value) { return mark(value.getAsOpaquePointer()); }
-
-  LLVM_ATTRIBUTE_ALWAYS_INLINE bool isMarked(const void *object) {
-    uintptr_t address = reinterpret_cast<uintptr_t>(object);
-    const uint64_t *bits = find(address >> kChunkShift);
-    return bits && (bits[getWord(address)] & getBit(address));
-  }
-  bool isMarked(Value value) { return isMarked(value.getAsOpaquePointer()); }
-
-private:
-  // Values and operations are 8-byte aligned: one bit per 8 bytes.
-  static constexpr unsigned kGrainShift = 3;
-  static constexpr unsigned kChunkShift = 15;
-  static constexpr size_t kWordsPerChunk =
-      (size_t(1) << (kChunkShift - kGrainShift)) / 64;
-  static constexpr size_t kInitialSlots = 64;
-
-  /// An empty slot has key 0: no object lies in the first chunk of memory.
-  struct Slot {
-    uintptr_t key = 0;
-    uint64_t *bits = nullptr;
-  };
-
-  static size_t getWord(uintptr_t address) {
-    return (address >> (kGrainShift + 6)) & (kWordsPerChunk - 1);
-  }
-  static uint64_t getBit(uintptr_t address) {
-    return uint64_t(1) << ((address >> kGrainShift) & 63);
-  }
-
-  /// The first slot to look at for `key`. The chunk numbers in use run in
-  /// a few long series: a multiplicative hash spreads them, where their low
-  /// bits would fill the table in runs that a search for an absent chunk
-  /// walks to the end.
-  size_t getHome(uintptr_t key) const {
-    return (key * 0x9E3779B97F4A7C15ull) >> shift;
-  }
-
-  /// The chunk of `key`, or null. The questions mostly go to a few dozen
-  /// chunks that the allocator fills side by side (one run per size of
-  /// operation): a direct-mapped cache by the chunk number's low bits keeps
-  /// them, ahead of the hashed table.
-  LLVM_ATTRIBUTE_ALWAYS_INLINE uint64_t *find(uintptr_t key) {
-    Slot &recent = recentSlots[key & (kRecentSlots - 1)];
-    if (recent.key == key)
-      return recent.bits;
-    const Slot *table = slots.data();
-    for (size_t i = getHome(key);; i = (i + 1) & mask) {
-      if (table[i].key == key) {
-        recent = table[i];
-        return recent.bits;
-      }
-      if (table[i].key == 0)
-        return nullptr;
-    }
-  }
-
-  LLVM_ATTRIBUTE_NOINLINE uint64_t *insert(uintptr_t key) {
-    // At most half full, so that a search for an absent chunk ends soon.
-    if (2 * (numChunks + 1) > slots.size()) {
-      SmallVector<Slot, 0> old(slots.size() * 2);
-      std::swap(old, slots);
-      mask = slots.size() - 1;
-      --shift;
-      for (const Slot &slot : old)
-        if (slot.key)
-          place(slot);
-    }
-    ++numChunks;
-    uint64_t *bits = allocator.Allocate<uint64_t>(kWordsPerChunk);
-    std::fill_n(bits, kWordsPerChunk, 0);
-    place({key, bits});
-    return bits;
-  }
-
-  void place(Slot slot) {
-    size_t i = getHome(slot.key);
-    while (slots[i].key)
-      i = (i + 1) & mask;
-    slots[i] = slot;
-  }
-
-  SmallVector<Slot, 0> slots;
-  size_t mask = kInitialSlots - 1;
-  unsigned shift = 64 - llvm::countr_zero(kInitialSlots);
-  static constexpr size_t kRecentSlots = 64;
-  Slot recentSlots[kRecentSlots];
-  size_t numChunks = 0;
-  llvm::BumpPtrAllocator allocator;
-};
-
 /// Finds the operations of a block used before they are defined, for a walk
 /// that visits the block in order, from the users' side: each visited
 /// operation (with those nested in it) reads its operands, and an operand
@@ -1533,12 +1419,43 @@ bool EmittedExpressionStateManager::isLeaf(Operation *def) {
 /// An operand slot of a value that measures 1 without a cache entry.
 static constexpr unsigned kCountsOne = ~0u;
 
+// Entries of a large body are found by address; see `enter`.
+static_assert(sizeof(mlir::detail::InlineOpResult) >= 16 &&
+                  sizeof(mlir::detail::OutOfLineOpResult) >= 16,
+              "results may lie closer than the grain of ResultNumbers");
+
+EmittedExpressionStateManager::EmittedExpressionStateManager(
+    const LoweringOptions &options)
+    : options(options) {}
+
+EmittedExpressionStateManager::~EmittedExpressionStateManager() = default;
+
 std::pair<unsigned, bool> EmittedExpressionStateManager::enter(Value value) {
+  // Entry numbers are kept one up, so that 0 means none.
+  if (largeIndex) {
+    uint32_t &entry = (*largeIndex)[value];
+    if (entry != 0)
+      return {entry - 1, false};
+    entry = states.size() + 1;
+    states.emplace_back();
+    return {entry - 1, true};
+  }
   auto [it, isNew] =
       stateIndex.try_emplace(value.getAsOpaquePointer(), states.size());
-  if (isNew)
+  unsigned index = it->second;
+  if (isNew) {
     states.emplace_back();
-  return {it->second, isNew};
+    // Past this size, each lookup in the map is a cache miss, where nearby
+    // values share the address table's chunks. A small body keeps the map:
+    // the table's chunks would cost it more than they save.
+    if (LLVM_UNLIKELY(stateIndex.size() > kMaxMappedEntries)) {
+      largeIndex = std::make_unique<ResultNumbers>();
+      for (auto [address, entry] : stateIndex)
+        (*largeIndex)[Value::getFromOpaquePointer(address)] = entry + 1;
+      llvm::DenseMap<const void *, unsigned>().swap(stateIndex);
+    }
+  }
+  return {index, isNew};
 }
 
 EmittedExpressionState
