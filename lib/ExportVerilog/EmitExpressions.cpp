@@ -34,16 +34,11 @@ static StringAttr getStringAttr(Operation *op, StringRef name) {
   if (op->getPropertiesStorageSize())
     if (auto inherent = op->getInherentAttr(name))
       return dyn_cast_or_null<StringAttr>(*inherent);
-  return dyn_cast_or_null<StringAttr>(op->getDiscardableAttr(name));
+  return getDiscardableStringAttr(op, name);
 }
 
 StringRef ExportVerilog::getSymOpName(Operation *op) {
-  // A dotted name is never an inherent attribute. Asking for it among the
-  // discardable attributes alone skips the inherent lookup, which reads the
-  // context through the operation's location: a cache miss per reference
-  // in a large body.
-  if (auto name = dyn_cast_or_null<StringAttr>(
-          op->getDiscardableAttr("hw.verilogName")))
+  if (StringAttr name = getDiscardableStringAttr(op, "hw.verilogName"))
     return name.getValue();
   if (isa<hw::HWModuleOp, hw::HWModuleExternOp, hw::HWModuleGeneratedOp,
           sv::SVVerbatimModuleOp, sv::FuncOp, sv::InterfaceOp>(op))
@@ -299,8 +294,7 @@ StringRef orvix::getVerilogValueName(Value value) {
     return {};
   Operation *owner = arg.getOwner()->getParentOp();
   if (isa<sv::ForOp, sv::GenerateForOp>(owner)) {
-    if (auto name = dyn_cast_or_null<StringAttr>(
-            owner->getDiscardableAttr("hw.verilogName")))
+    if (StringAttr name = getDiscardableStringAttr(owner, "hw.verilogName"))
       return name.getValue();
     return {};
   }
@@ -334,8 +328,7 @@ StringAttr ExportVerilog::inferStructuralNameForTemporary(Value value) {
       return inferStructuralNameForTemporary(read.getInput());
     if (isa<sv::WireOp, sv::LogicOp, sv::RegOp>(op)) {
       candidate = getSymOpName(op).str();
-    } else if (auto hint = dyn_cast_or_null<StringAttr>(
-                   op->getDiscardableAttr("sv.namehint"))) {
+    } else if (StringAttr hint = getDiscardableStringAttr(op, "sv.namehint")) {
       return hint.getValue().empty() ? StringAttr() : hint;
     } else if (isa<sv::VerbatimExprOp, sv::VerbatimExprSEOp>(op)) {
       if (auto asmNames = dyn_cast<OpAsmOpInterface>(op))

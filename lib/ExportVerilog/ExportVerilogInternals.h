@@ -48,6 +48,16 @@
 namespace orvix {
 namespace ExportVerilog {
 
+/// The string attribute `name` among `op`'s discardable attributes, or
+/// null. A dotted name is never inherent: asking the discardable attributes
+/// alone skips the inherent lookup, which reads the context through the
+/// operation's location, a cache miss per operation in a large body.
+inline mlir::StringAttr getDiscardableStringAttr(mlir::Operation *op,
+                                                 llvm::StringRef name) {
+  return llvm::dyn_cast_or_null<mlir::StringAttr>(
+      op->getDiscardableAttr(name));
+}
+
 /// Starts loading `ops` into the cache: each operation's results before it,
 /// its header, and the operands after it. Walking a body visits its
 /// operations one after the other, and each that is not in the cache stalls

@@ -350,13 +350,19 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
       bodyScan && !bodyRegion.empty() ? &bodyRegion.front() : nullptr;
   walkWithoutRecursion(module, [&](Operation *op) {
     // The post-order walk meets the operations of the body block itself in
-    // order.
+    // order. Every one is listed until the body outgrows the list; from
+    // then on only its statements are, those listed so far included.
     if (body && op->getBlock() == body) {
       GlobalNameTable::BodyScan::Listing &listing = bodyScan->listing;
-      if (!isVerilogExpression(op))
-        listing.statements.push_back(op);
-      if (listing.ops.size() <= GlobalNameTable::kMaxListedOps)
+      if (listing.ops.size() <= GlobalNameTable::kMaxListedOps) {
         listing.ops.push_back(op);
+        if (listing.ops.size() > GlobalNameTable::kMaxListedOps)
+          for (Operation *listed : listing.ops)
+            if (!isVerilogExpression(listed))
+              listing.statements.push_back(listed);
+      } else if (!isVerilogExpression(op)) {
+        listing.statements.push_back(op);
+      }
     }
     auto [it, inserted] = kindInfos.try_emplace(op->getName());
     if (inserted)
@@ -424,12 +430,10 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
   // modules keeps a list for each.
   if (body) {
     GlobalNameTable::BodyScan::Listing &listing = bodyScan->listing;
-    if (listing.ops.size() > GlobalNameTable::kMaxListedOps) {
+    if (listing.ops.size() > GlobalNameTable::kMaxListedOps)
       listing.ops = {};
-    } else {
-      listing.statements = {};
+    else
       listing.ops = SmallVector<Operation *, 0>(listing.ops);
-    }
   }
 
   // The ports are read from the module type and the port dictionaries: the

@@ -24,7 +24,6 @@
 #include "mlir/Interfaces/SideEffectInterfaces.h"
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/SmallPtrSet.h"
-#include "llvm/Support/Allocator.h"
 
 using namespace mlir;
 using namespace orvix;
@@ -597,8 +596,7 @@ static Value buildAssociativeTree(Operation &op, ArrayRef<Value> operands,
 /// hint.
 static Value lowerFullyAssociativeOp(Operation &op, OperandRange operands,
                                      SmallVectorImpl<Operation *> &newOps) {
-  StringAttr hint =
-      dyn_cast_or_null<StringAttr>(op.getDiscardableAttr("sv.namehint"));
+  StringAttr hint = getDiscardableStringAttr(&op, "sv.namehint");
   if (hint)
     op.removeDiscardableAttr("sv.namehint");
   SmallVector<Value> values(operands.begin(), operands.end());
@@ -1538,8 +1536,7 @@ EmittedExpressionStateManager::getExpressionState(Value value) {
 bool EmittedExpressionStateManager::dispatchHeuristic(Operation &op) {
   if (!options.spillNamedExpressions)
     return false;
-  auto hint =
-      dyn_cast_or_null<StringAttr>(op.getDiscardableAttr("sv.namehint"));
+  StringAttr hint = getDiscardableStringAttr(&op, "sv.namehint");
   if (!hint)
     return false;
   if (!hint.getValue().empty() && hint.getValue().starts_with("_"))
