@@ -391,6 +391,7 @@ struct EmittedExpressionState {
 };
 
 class ResultNumbers;
+class WalkAhead;
 
 /// Measures expression trees and decides which expressions are worth a wire
 /// of their own. One manager serves the preparation of one module; measures
@@ -463,14 +464,18 @@ private:
 };
 
 /// Rewrites a module body so that every operation has a Verilog form.
+/// With `walkAhead`, the walks over `block` itself keep its order and load
+/// its operations ahead; `walkAhead` then holds the order of the last.
 mlir::LogicalResult legalizeHWModule(mlir::Block &block,
-                                     const LoweringOptions &options);
+                                     const LoweringOptions &options,
+                                     WalkAhead *walkAhead = nullptr);
 
 /// Spills expressions the manager finds too large or named, and groups
 /// movable declarations when declarations are kept bare.
 void prettifyAfterLegalization(mlir::Block &block,
                                const LoweringOptions &options,
-                               EmittedExpressionStateManager &manager);
+                               EmittedExpressionStateManager &manager,
+                               WalkAhead *walkAhead = nullptr);
 
 //===----------------------------------------------------------------------===//
 // Type helpers

@@ -12,6 +12,7 @@
 
 #include "AddressTables.h"
 #include "ExportVerilogInternals.h"
+#include "WalkAhead.h"
 
 #include "orvix/Dialect/SV/SVAttributes.h"
 #include "orvix/Dialect/SV/SVTraits.h"
@@ -1082,11 +1083,14 @@ LLVM_ATTRIBUTE_NOINLINE static void fixEarlyUse(Operation &op, Block &block,
 /// The walk of phase 4, with `finder` telling which operations are used
 /// before their definition.
 template <typename EarlyUseFinder>
-static void fixUseBeforeDefinition(Block &block, EarlyUseFinder &finder) {
+static void fixUseBeforeDefinition(Block &block, EarlyUseFinder &finder,
+                                   WalkAhead *walkAhead) {
   DirectBuilder builder(block.getParentOp()->getContext());
   Block::iterator next = block.begin();
   while (next != block.end()) {
     Operation &op = *next++;
+    if (walkAhead)
+      walkAhead->visit(&op);
     if (finder.visit(op))
       fixEarlyUse(op, block, next, builder);
   }
@@ -1094,7 +1098,8 @@ static void fixUseBeforeDefinition(Block &block, EarlyUseFinder &finder) {
 
 /// Phase 4 in a non-procedural block: every operation used before it is
 /// defined moves up (declarations and constants) or gets a temporary.
-static void fixUseBeforeDefinition(Block &block, size_t numOps) {
+static void fixUseBeforeDefinition(Block &block, size_t numOps,
+                                   WalkAhead *walkAhead) {
   DialectKinds dialects(block.getParentOp()->getContext());
   // Block order needs a renumbering pass once the rewrites before this walk
   // moved anything, and the use lists lead to users anywhere in the body:
@@ -1104,15 +1109,16 @@ static void fixUseBeforeDefinition(Block &block, size_t numOps) {
   constexpr size_t kMaxOpsByOrder = 1 << 10;
   if (numOps < kMaxOpsByOrder) {
     EarlyUsesByOrder finder(block, dialects);
-    fixUseBeforeDefinition(block, finder);
+    fixUseBeforeDefinition(block, finder, walkAhead);
   } else {
     EarlyUsesByOperands finder(block, dialects);
-    fixUseBeforeDefinition(block, finder);
+    fixUseBeforeDefinition(block, finder, walkAhead);
   }
 }
 
 LogicalResult ExportVerilog::legalizeHWModule(Block &block,
-                                              const LoweringOptions &options) {
+                                              const LoweringOptions &options,
+                                              WalkAhead *walkAhead) {
   // Phase 1: nested blocks first, as deep as the regions nest. The same
   // walk finds this block's hw.wire operations for phase 2: nested
   // legalization neither moves nor erases them, and every wire it could
@@ -1122,7 +1128,17 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
   size_t numOps = 0;
   runWithSufficientStack([&] {
     for (Operation &op : block) {
-      ++numOps;
+      // The first walk has no order to follow; it records one once the
+      // body is large enough to need it.
+      if (++numOps >= WalkAhead::kMinOps && walkAhead) {
+        if (numOps == WalkAhead::kMinOps) {
+          walkAhead->startWalk();
+          for (Operation &before : llvm::make_range(block.begin(),
+                                                    op.getIterator()))
+            walkAhead->visit(&before);
+        }
+        walkAhead->visit(&op);
+      }
       if (auto wire = dyn_cast<hw::WireOp>(op)) {
         hwWires.push_back(wire);
         continue;
@@ -1137,6 +1153,8 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
   });
   if (nestedFailed)
     return failure();
+  if (numOps < WalkAhead::kMinOps)
+    walkAhead = nullptr;
 
   bool procedural = isProceduralBlock(block);
 
@@ -1150,6 +1168,8 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
   DirectBuilder builder(block.getParentOp()->getContext());
   KindFactsCache kinds(block.getParentOp()->getContext());
   SmallVector<Operation *> debugOps;
+  if (walkAhead)
+    walkAhead->startWalk();
   Operation *next = block.empty() ? nullptr : &block.front();
   while (next) {
     // A rewrite may, in a graph region, move a later operation into another
@@ -1158,6 +1178,8 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
       next = &block.front();
     Operation &op = *next;
     next = op.getNextNode();
+    if (walkAhead)
+      walkAhead->visit(&op);
 
     KindFacts facts = kinds.get(op);
     DialectKinds::Kind dialect = facts.dialect;
@@ -1320,7 +1342,9 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
 
   // The count from phase 1 leaves out the operations phase 3 made; it only
   // sizes the walk's record.
-  fixUseBeforeDefinition(block, numOps);
+  if (walkAhead)
+    walkAhead->startWalk();
+  fixUseBeforeDefinition(block, numOps, walkAhead);
   return success();
 }
 
@@ -1577,7 +1601,7 @@ bool EmittedExpressionStateManager::shouldSpillWireBasedOnState(Operation &op) {
 
 void ExportVerilog::prettifyAfterLegalization(
     Block &block, const LoweringOptions &options,
-    EmittedExpressionStateManager &manager) {
+    EmittedExpressionStateManager &manager, WalkAhead *walkAhead) {
   if (isProceduralBlock(block))
     return;
 
@@ -1587,7 +1611,11 @@ void ExportVerilog::prettifyAfterLegalization(
   bool moveDeclarations = options.keepDeclarationsBare;
   SmallVector<Operation *> withRegions;
   DirectBuilder builder(block.getParentOp()->getContext());
+  if (walkAhead)
+    walkAhead->startWalk();
   for (Operation &op : llvm::make_early_inc_range(block)) {
+    if (walkAhead)
+      walkAhead->visit(&op);
     if (!moveDeclarations && op.getNumRegions() != 0)
       withRegions.push_back(&op);
     // Without results nothing is spilled (assignments, most statements).
@@ -1672,11 +1700,13 @@ LogicalResult ExportVerilog::prepareHWModule(hw::HWEmittableModuleLike module,
   if (options.fixUpEmptyModules && !body.empty())
     fixUpEmptyModule(module);
 
-  if (failed(legalizeHWModule(body, options)))
+  WalkAhead walkAhead;
+  if (failed(legalizeHWModule(body, options, &walkAhead)))
     return failure();
 
   EmittedExpressionStateManager manager(options);
-  prettifyAfterLegalization(body, options, manager);
+  prettifyAfterLegalization(body, options, manager,
+                            walkAhead.hasRecord() ? &walkAhead : nullptr);
   // The error "unknown SV node" has been reported: stop before anything is
   // printed, as for any other preparation error.
   if (manager.sawUnknownNode())

@@ -1,0 +1,87 @@
+//===- WalkAhead.h - Loading a large body's operations ahead of a walk ----===//
+//
+// Each walk over a body steps from an operation to the next through the
+// block's list, and in a large body the next operation is seldom near the
+// last in memory: the allocator keeps operations of each size in their own
+// pages, and rewrites add operations anywhere. Every step then waits for a
+// load from memory, one after the other. The walks of the preparation and
+// of the emitter meet the operations in nearly the same order, so each walk
+// records the order it met them in, and the next one asks the cache for the
+// operations a few steps ahead in that record: their loads overlap.
+//
+// The record is only a hint. Operations created since are met without it,
+// and the walk goes on past those erased or moved; an operation that is
+// gone is compared by address and prefetched, never read.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef ORVIX_LIB_EXPORTVERILOG_WALKAHEAD_H
+#define ORVIX_LIB_EXPORTVERILOG_WALKAHEAD_H
+
+#include "mlir/IR/Operation.h"
+#include "llvm/Support/Compiler.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace orvix {
+namespace ExportVerilog {
+
+/// The order the last walk over a body met its operations in, and the order
+/// of the walk under way.
+class WalkAhead {
+public:
+  /// Bodies smaller than this fit in the caches, or are walked too briefly
+  /// for the loads to matter: no record is kept.
+  static constexpr size_t kMinOps = 1 << 12;
+
+  /// Starts a walk, following the order of the last one when there was one.
+  void startWalk() {
+    expected.swap(recorded);
+    recorded.clear();
+    recorded.reserve(expected.size());
+    cursor = 0;
+  }
+
+  /// Notes that the walk is at `op`, and loads the operations expected a few
+  /// steps ahead.
+  LLVM_ATTRIBUTE_ALWAYS_INLINE void visit(mlir::Operation *op) {
+    recorded.push_back(op);
+    size_t size = expected.size();
+    if (cursor >= size)
+      return;
+    // In step with the record, or an operation of it erased since; an
+    // operation created since leaves the cursor where it is.
+    if (expected[cursor] == op)
+      ++cursor;
+    else if (cursor + 1 < size && expected[cursor + 1] == op)
+      cursor += 2;
+    if (cursor + kDistance < size)
+      prefetch(expected[cursor + kDistance]);
+  }
+
+  /// Whether a walk was recorded: the body was large enough.
+  bool hasRecord() const { return !recorded.empty(); }
+
+private:
+  /// Enough steps for a load from memory to arrive before the walk gets
+  /// there, and few enough for the loads to stay in the cache until then.
+  static constexpr size_t kDistance = 16;
+
+  /// The results lie before an operation; its header, the first operands
+  /// after it.
+  static void prefetch(mlir::Operation *op) {
+    const char *at = reinterpret_cast<const char *>(op);
+    __builtin_prefetch(at - 16);
+    __builtin_prefetch(at + 48);
+  }
+
+  std::vector<mlir::Operation *> expected;
+  std::vector<mlir::Operation *> recorded;
+  size_t cursor = 0;
+};
+
+} // namespace ExportVerilog
+} // namespace orvix
+
+#endif // ORVIX_LIB_EXPORTVERILOG_WALKAHEAD_H
