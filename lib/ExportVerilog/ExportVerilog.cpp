@@ -766,7 +766,8 @@ private:
 /// anonymous enums get typedefs, then every emittable module is prepared.
 /// Every module is prepared even after one fails, so that all errors come
 /// out, in module order, however many threads run.
-static LogicalResult prepareDesign(ModuleOp module) {
+static LogicalResult prepareDesign(ModuleOp module,
+                                   WalkAheadByBody &bodyOrders) {
   // One walk over each top-level operation, concurrently, finds what the
   // steps before the preparation of each module would otherwise walk the
   // design for, each on its own: whether anonymous enums need rewriting
@@ -776,6 +777,8 @@ static LogicalResult prepareDesign(ModuleOp module) {
     bool mayNeedAnonEnums = false;
     bool blocksPruningShortcut = false;
     SmallVector<hw::HWEmittableModuleLike, 1> modules;
+    /// The order of a large body, when the top-level operation is a module.
+    WalkAhead bodyOrder;
   };
   MLIRContext *context = module.getContext();
   SmallVector<Operation *> topLevelOps;
@@ -787,7 +790,23 @@ static LogicalResult prepareDesign(ModuleOp module) {
   parallelForInRuns(context, topLevelOps.size(), [&](size_t i) {
     TopLevelScan &scan = scans[i];
     Operation *top = topLevelOps[i];
+    Block *body = nullptr;
+    if (isa<hw::HWEmittableModuleLike>(top) && top->getNumRegions() != 0 &&
+        !top->getRegion(0).empty())
+      body = &top->getRegion(0).front();
+    size_t numBodyOps = 0;
     walkWithoutRecursion(top, [&](Operation *op) {
+      // The body's operations are met in order, and recorded once there
+      // are enough of them.
+      if (op->getBlock() == body && ++numBodyOps >= WalkAhead::kMinOps) {
+        if (numBodyOps == WalkAhead::kMinOps) {
+          scan.bodyOrder.startWalk();
+          for (Operation &before :
+               llvm::make_range(body->begin(), op->getIterator()))
+            scan.bodyOrder.visit(&before);
+        }
+        scan.bodyOrder.visit(op);
+      }
       if (!scan.mayNeedAnonEnums && mayNeedAnonEnumLegalization(op))
         scan.mayNeedAnonEnums = true;
       if (!scan.blocksPruningShortcut &&
@@ -808,35 +827,47 @@ static LogicalResult prepareDesign(ModuleOp module) {
   // isolated and left alone by the enum rewrite; the others are checked
   // when they are prepared.
   SmallVector<std::pair<hw::HWEmittableModuleLike, bool>, 3> modules;
+  // The order of each module's body walks, starting from the scan's.
+  std::vector<WalkAhead> bodyOrderOf;
   for (size_t i = 0, e = scans.size(); i != e; ++i) {
     TopLevelScan &scan = scans[i];
     bool known = scan.modules.size() == 1 &&
                  scan.modules.front().getOperation() == topLevelOps[i] &&
                  topLevelOps[i]->hasTrait<OpTrait::IsIsolatedFromAbove>() &&
                  !scan.mayNeedAnonEnums && !scan.blocksPruningShortcut;
-    for (hw::HWEmittableModuleLike mod : scan.modules)
+    for (hw::HWEmittableModuleLike mod : scan.modules) {
       modules.push_back({mod, known});
+      bodyOrderOf.emplace_back();
+      if (mod.getOperation() == topLevelOps[i])
+        bodyOrderOf.back() = std::move(scan.bodyOrder);
+    }
   }
   std::atomic<bool> anyFailed{false};
-  parallelForEach(context, modules,
-                  [&](std::pair<hw::HWEmittableModuleLike, bool> entry) {
-                    if (failed(ExportVerilog::prepareHWModule(
-                            entry.first, options, entry.second)))
-                      anyFailed.store(true, std::memory_order_relaxed);
-                  });
+  parallelFor(context, 0, modules.size(), [&](size_t i) {
+    if (failed(ExportVerilog::prepareHWModule(modules[i].first, options,
+                                              modules[i].second,
+                                              &bodyOrderOf[i])))
+      anyFailed.store(true, std::memory_order_relaxed);
+  });
+  for (size_t i = 0, e = modules.size(); i != e; ++i)
+    if (bodyOrderOf[i].hasRecord())
+      bodyOrders.try_emplace(&modules[i].first->getRegion(0).front(),
+                             std::move(bodyOrderOf[i]));
   return failure(anyFailed.load());
 }
 
 /// Prepares the design and writes it with `write` (one stream or a
-/// directory). Functions and passes alike go through here, so that every
-/// path prepares the same way, and fail whenever an error was reported.
-static LogicalResult
-prepareAndExport(ModuleOp module,
-                 llvm::function_ref<LogicalResult(ModuleOp)> write) {
+/// directory), which is handed the orders of the large bodies' walks.
+/// Functions and passes alike go through here, so that every path prepares
+/// the same way, and fail whenever an error was reported.
+static LogicalResult prepareAndExport(
+    ModuleOp module,
+    llvm::function_ref<LogicalResult(ModuleOp, WalkAheadByBody &)> write) {
   ErrorWatch errors(module.getContext());
-  if (failed(prepareDesign(module)))
+  WalkAheadByBody bodyOrders;
+  if (failed(prepareDesign(module, bodyOrders)))
     return failure();
-  LogicalResult written = write(module);
+  LogicalResult written = write(module, bodyOrders);
   return failure(failed(written) || errors.errorReported());
 }
 
@@ -847,9 +878,11 @@ static void loadExportDialects(ModuleOp module) {
       ->loadDialect<hw::HWDialect, comb::CombDialect, sv::SVDialect>();
 }
 
-static LogicalResult exportVerilogImpl(ModuleOp module, llvm::raw_ostream &os) {
+static LogicalResult exportVerilogImpl(ModuleOp module, llvm::raw_ostream &os,
+                                       WalkAheadByBody &bodyOrders) {
   LoweringOptions options(module);
-  GlobalNameTable globalNames = legalizeGlobalNames(module, options);
+  GlobalNameTable globalNames =
+      legalizeGlobalNames(module, options, &bodyOrders);
 
   bool namesFailed = globalNames.failed;
   SharedEmitterState emitter(module, options, std::move(globalNames));
@@ -891,7 +924,9 @@ static LogicalResult exportVerilogImpl(ModuleOp module, llvm::raw_ostream &os) {
 LogicalResult orvix::exportVerilog(ModuleOp module, llvm::raw_ostream &os) {
   loadExportDialects(module);
   return prepareAndExport(
-      module, [&](ModuleOp module) { return exportVerilogImpl(module, os); });
+      module, [&](ModuleOp module, WalkAheadByBody &bodyOrders) {
+        return exportVerilogImpl(module, os, bodyOrders);
+      });
 }
 
 bool ExportVerilog::createOutputDirectory(StringRef path,
@@ -911,12 +946,13 @@ bool ExportVerilog::createOutputDirectory(StringRef path,
   return true;
 }
 
-static LogicalResult exportSplitVerilogImpl(ModuleOp module,
-                                            StringRef dirname) {
+static LogicalResult exportSplitVerilogImpl(ModuleOp module, StringRef dirname,
+                                            WalkAheadByBody &bodyOrders) {
   // Any error, whichever step reports it, keeps the targets as they were.
   ErrorWatch errors(module.getContext());
   LoweringOptions options(module);
-  GlobalNameTable globalNames = legalizeGlobalNames(module, options);
+  GlobalNameTable globalNames =
+      legalizeGlobalNames(module, options, &bodyOrders);
 
   bool namesFailed = globalNames.failed;
   SharedEmitterState emitter(module, options, std::move(globalNames));
@@ -1024,9 +1060,10 @@ static LogicalResult exportSplitVerilogImpl(ModuleOp module,
 
 LogicalResult orvix::exportSplitVerilog(ModuleOp module, StringRef dirname) {
   loadExportDialects(module);
-  return prepareAndExport(module, [&](ModuleOp module) {
-    return exportSplitVerilogImpl(module, dirname);
-  });
+  return prepareAndExport(
+      module, [&](ModuleOp module, WalkAheadByBody &bodyOrders) {
+        return exportSplitVerilogImpl(module, dirname, bodyOrders);
+      });
 }
 
 //===----------------------------------------------------------------------===//
@@ -1045,9 +1082,10 @@ struct ExportVerilogPass
   ExportVerilogPass(llvm::raw_ostream &os) : os(os) {}
 
   void runOnOperation() override {
-    if (failed(prepareAndExport(getOperation(), [&](ModuleOp module) {
-          return exportVerilogImpl(module, os);
-        })))
+    if (failed(prepareAndExport(
+            getOperation(), [&](ModuleOp module, WalkAheadByBody &bodyOrders) {
+              return exportVerilogImpl(module, os, bodyOrders);
+            })))
       signalPassFailure();
   }
 
@@ -1071,9 +1109,10 @@ struct ExportSplitVerilogPass
   }
 
   void runOnOperation() override {
-    if (failed(prepareAndExport(getOperation(), [&](ModuleOp module) {
-          return exportSplitVerilogImpl(module, directoryName);
-        })))
+    if (failed(prepareAndExport(
+            getOperation(), [&](ModuleOp module, WalkAheadByBody &bodyOrders) {
+              return exportSplitVerilogImpl(module, directoryName, bodyOrders);
+            })))
       signalPassFailure();
   }
 };

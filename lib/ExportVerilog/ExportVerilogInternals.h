@@ -26,6 +26,8 @@
 #include "orvix/Support/PrettyPrinter.h"
 #include "orvix/Support/PrettyPrinterHelpers.h"
 
+#include "WalkAhead.h"
+
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Location.h"
 #include "mlir/IR/Threading.h"
@@ -310,7 +312,8 @@ private:
 /// all the work; the table is moved out afterwards.
 class GlobalNameResolver {
 public:
-  GlobalNameResolver(mlir::ModuleOp topLevel, const LoweringOptions &options);
+  GlobalNameResolver(mlir::ModuleOp topLevel, const LoweringOptions &options,
+                     WalkAheadByBody *bodyOrders = nullptr);
 
   void legalizeModuleNames(hw::HWModuleOp module);
   void legalizeInterfaceNames(sv::InterfaceOp interface);
@@ -332,9 +335,11 @@ private:
 };
 
 /// Legalizes module, interface and parameter names, runs module-local name
-/// legalization on every emittable module, and gathers enum prefixes.
+/// legalization on every emittable module, and gathers enum prefixes. The
+/// walk over a body found in `bodyOrders` follows the order kept there.
 GlobalNameTable legalizeGlobalNames(mlir::ModuleOp topLevel,
-                                    const LoweringOptions &options);
+                                    const LoweringOptions &options,
+                                    WalkAheadByBody *bodyOrders = nullptr);
 
 /// The name a macro is defined and referenced under: the legal name that
 /// name legalization stored when the declared one cannot be printed, else
@@ -370,10 +375,13 @@ llvm::SmallVector<mlir::Dialect *, 3>
 getZeroValuedLogicLegalDialects(mlir::MLIRContext *context);
 
 /// `prepareHWModule`, told whether an earlier walk found `module` (isolated,
-/// holding no other emittable module) free of zero-width logic.
+/// holding no other emittable module) free of zero-width logic. With
+/// `walkAhead`, the walks over the body follow the order it holds (from an
+/// earlier walk, or none), and it keeps the order of the last of them.
 mlir::LogicalResult prepareHWModule(hw::HWEmittableModuleLike module,
                                     const LoweringOptions &options,
-                                    bool knownFreeOfZeroValuedLogic);
+                                    bool knownFreeOfZeroValuedLogic,
+                                    WalkAhead *walkAhead = nullptr);
 
 //===----------------------------------------------------------------------===//
 // Preparation
@@ -391,7 +399,6 @@ struct EmittedExpressionState {
 };
 
 class ResultNumbers;
-class WalkAhead;
 
 /// Measures expression trees and decides which expressions are worth a wire
 /// of their own. One manager serves the preparation of one module; measures

@@ -325,7 +325,8 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
                          const LoweringOptions &options,
                          const GlobalNameTable &globalNames,
                          NameAttrCache &nameAttrs,
-                         GlobalNameTable::BodyScan *bodyScan) {
+                         GlobalNameTable::BodyScan *bodyScan,
+                         WalkAhead *bodyOrder) {
   MLIRContext *ctx = module->getContext();
 
   // Names fixed in advance anywhere in the body are reserved before any
@@ -348,7 +349,12 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
   Region &bodyRegion = module->getRegion(0);
   Block *body =
       bodyScan && !bodyRegion.empty() ? &bodyRegion.front() : nullptr;
+  Block *orderedBody = bodyOrder ? &bodyRegion.front() : nullptr;
+  if (bodyOrder)
+    bodyOrder->startWalk(/*record=*/false);
   walkWithoutRecursion(module, [&](Operation *op) {
+    if (op->getBlock() == orderedBody)
+      bodyOrder->visit(op);
     // The post-order walk meets the operations of the body block itself in
     // order. Every one is listed until the body outgrows the list; from
     // then on only its statements are, those listed so far included.
@@ -557,7 +563,8 @@ void GlobalNameResolver::checkExternalPortNames(Operation &op) {
 }
 
 GlobalNameResolver::GlobalNameResolver(ModuleOp topLevel,
-                                       const LoweringOptions &options)
+                                       const LoweringOptions &options,
+                                       WalkAheadByBody *bodyOrders)
     : globalScope(options), options(options) {
   Block *body = topLevel.getBody();
   MLIRContext *ctx = topLevel.getContext();
@@ -635,9 +642,18 @@ GlobalNameResolver::GlobalNameResolver(ModuleOp topLevel,
                             /*shared=*/end - begin > 1);
     for (size_t i = begin; i != end; ++i) {
       bool isHWModule = isa<hw::HWModuleOp>(modules[i].getOperation());
+      // Only the preparation's walks write to the orders: reading the map
+      // from several threads is safe.
+      WalkAhead *bodyOrder = nullptr;
+      Region &bodyRegion = modules[i]->getRegion(0);
+      if (bodyOrders && !bodyRegion.empty()) {
+        auto it = bodyOrders->find(&bodyRegion.front());
+        if (it != bodyOrders->end())
+          bodyOrder = &it->second;
+      }
       if (failed(legalizeModuleLocalNames(
               modules[i], options, table, nameAttrs,
-              isHWModule ? &bodyScans[i] : nullptr)))
+              isHWModule ? &bodyScans[i] : nullptr, bodyOrder)))
         localNamesFailed = true;
     }
   };
@@ -817,8 +833,10 @@ void GlobalNameResolver::gatherEnumPrefixes(ModuleOp topLevel) {
                             typedecl.getPreferredName());
 }
 
-GlobalNameTable ExportVerilog::legalizeGlobalNames(ModuleOp topLevel,
-                                                   const LoweringOptions &options) {
-  GlobalNameResolver resolver(topLevel, options);
+GlobalNameTable
+ExportVerilog::legalizeGlobalNames(ModuleOp topLevel,
+                                   const LoweringOptions &options,
+                                   WalkAheadByBody *bodyOrders) {
+  GlobalNameResolver resolver(topLevel, options, bodyOrders);
   return resolver.takeGlobalNameTable();
 }

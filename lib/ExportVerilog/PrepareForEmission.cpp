@@ -1126,11 +1126,17 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
   bool nestedFailed = false;
   SmallVector<hw::WireOp> hwWires;
   size_t numOps = 0;
+  bool followsEarlierWalk = walkAhead && walkAhead->hasRecord();
+  if (followsEarlierWalk)
+    walkAhead->startWalk();
   runWithSufficientStack([&] {
     for (Operation &op : block) {
-      // The first walk has no order to follow; it records one once the
-      // body is large enough to need it.
-      if (++numOps >= WalkAhead::kMinOps && walkAhead) {
+      ++numOps;
+      if (followsEarlierWalk) {
+        walkAhead->visit(&op);
+      } else if (walkAhead && numOps >= WalkAhead::kMinOps) {
+        // Without an order from an earlier walk, this walk records one once
+        // the body is large enough to need it.
         if (numOps == WalkAhead::kMinOps) {
           walkAhead->startWalk();
           for (Operation &before : llvm::make_range(block.begin(),
@@ -1153,8 +1159,10 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
   });
   if (nestedFailed)
     return failure();
-  if (numOps < WalkAhead::kMinOps)
+  if (walkAhead && numOps < WalkAhead::kMinOps) {
+    walkAhead->reset();
     walkAhead = nullptr;
+  }
 
   bool procedural = isProceduralBlock(block);
 
@@ -1689,7 +1697,8 @@ LogicalResult ExportVerilog::prepareHWModule(hw::HWEmittableModuleLike module,
 
 LogicalResult ExportVerilog::prepareHWModule(hw::HWEmittableModuleLike module,
                                              const LoweringOptions &options,
-                                             bool knownFreeOfZeroValuedLogic) {
+                                             bool knownFreeOfZeroValuedLogic,
+                                             WalkAhead *walkAhead) {
   if (module->getNumRegions() == 0 || module->getRegion(0).empty())
     return success();
 
@@ -1700,13 +1709,15 @@ LogicalResult ExportVerilog::prepareHWModule(hw::HWEmittableModuleLike module,
   if (options.fixUpEmptyModules && !body.empty())
     fixUpEmptyModule(module);
 
-  WalkAhead walkAhead;
-  if (failed(legalizeHWModule(body, options, &walkAhead)))
+  WalkAhead localWalkAhead;
+  if (!walkAhead)
+    walkAhead = &localWalkAhead;
+  if (failed(legalizeHWModule(body, options, walkAhead)))
     return failure();
 
   EmittedExpressionStateManager manager(options);
   prettifyAfterLegalization(body, options, manager,
-                            walkAhead.hasRecord() ? &walkAhead : nullptr);
+                            walkAhead->hasRecord() ? walkAhead : nullptr);
   // The error "unknown SV node" has been reported: stop before anything is
   // printed, as for any other preparation error.
   if (manager.sawUnknownNode())

@@ -19,6 +19,7 @@
 #define ORVIX_LIB_EXPORTVERILOG_WALKAHEAD_H
 
 #include "mlir/IR/Operation.h"
+#include "llvm/ADT/DenseMap.h"
 #include "llvm/Support/Compiler.h"
 
 #include <cstddef>
@@ -36,17 +37,23 @@ public:
   static constexpr size_t kMinOps = 1 << 12;
 
   /// Starts a walk, following the order of the last one when there was one.
-  void startWalk() {
+  /// A walk that no other follows need not record its own.
+  void startWalk(bool record = true) {
     expected.swap(recorded);
     recorded.clear();
-    recorded.reserve(expected.size());
+    if (record)
+      recorded.reserve(expected.size());
+    else
+      recorded.shrink_to_fit();
+    recording = record;
     cursor = 0;
   }
 
   /// Notes that the walk is at `op`, and loads the operations expected a few
   /// steps ahead.
   LLVM_ATTRIBUTE_ALWAYS_INLINE void visit(mlir::Operation *op) {
-    recorded.push_back(op);
+    if (recording)
+      recorded.push_back(op);
     size_t size = expected.size();
     if (cursor >= size)
       return;
@@ -62,6 +69,14 @@ public:
 
   /// Whether a walk was recorded: the body was large enough.
   bool hasRecord() const { return !recorded.empty(); }
+
+  /// Forgets both orders.
+  void reset() {
+    std::vector<mlir::Operation *>().swap(expected);
+    std::vector<mlir::Operation *>().swap(recorded);
+    cursor = 0;
+    recording = true;
+  }
 
 private:
   /// Enough steps for a load from memory to arrive before the walk gets
@@ -79,7 +94,12 @@ private:
   std::vector<mlir::Operation *> expected;
   std::vector<mlir::Operation *> recorded;
   size_t cursor = 0;
+  bool recording = true;
 };
+
+/// The orders the preparation's last walks left, by body, for the walks of
+/// naming and printing that follow.
+using WalkAheadByBody = llvm::DenseMap<mlir::Block *, WalkAhead>;
 
 } // namespace ExportVerilog
 } // namespace orvix
