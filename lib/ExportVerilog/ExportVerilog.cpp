@@ -794,19 +794,10 @@ static LogicalResult prepareDesign(ModuleOp module,
     if (isa<hw::HWEmittableModuleLike>(top) && top->getNumRegions() != 0 &&
         !top->getRegion(0).empty())
       body = &top->getRegion(0).front();
-    size_t numBodyOps = 0;
     walkWithoutRecursion(top, [&](Operation *op) {
-      // The body's operations are met in order, and recorded once there
-      // are enough of them.
-      if (op->getBlock() == body && ++numBodyOps >= WalkAhead::kMinOps) {
-        if (numBodyOps == WalkAhead::kMinOps) {
-          scan.bodyOrder.startWalk();
-          for (Operation &before :
-               llvm::make_range(body->begin(), op->getIterator()))
-            scan.bodyOrder.visit(&before);
-        }
+      // The body's operations are met in order.
+      if (op->getBlock() == body)
         scan.bodyOrder.visit(op);
-      }
       if (!scan.mayNeedAnonEnums && mayNeedAnonEnumLegalization(op))
         scan.mayNeedAnonEnums = true;
       if (!scan.blocksPruningShortcut &&

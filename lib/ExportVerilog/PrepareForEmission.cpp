@@ -1126,9 +1126,11 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
   bool nestedFailed = false;
   SmallVector<hw::WireOp> hwWires;
   size_t numOps = 0;
+  // Only a large body's walks that follow this one need its order.
   bool followsEarlierWalk = walkAhead && walkAhead->hasRecord();
   if (followsEarlierWalk)
-    walkAhead->startWalk();
+    walkAhead->startWalk(/*record=*/walkAhead->getRecordSize() >=
+                         WalkAhead::kMinOps);
   runWithSufficientStack([&] {
     for (Operation &op : block) {
       ++numOps;
@@ -1159,10 +1161,9 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
   });
   if (nestedFailed)
     return failure();
-  if (walkAhead && numOps < WalkAhead::kMinOps) {
-    walkAhead->reset();
+  // A small body stays in the caches from here to the spill walk.
+  if (numOps < WalkAhead::kMinOps)
     walkAhead = nullptr;
-  }
 
   bool procedural = isProceduralBlock(block);
 
@@ -1709,15 +1710,18 @@ LogicalResult ExportVerilog::prepareHWModule(hw::HWEmittableModuleLike module,
   if (options.fixUpEmptyModules && !body.empty())
     fixUpEmptyModule(module);
 
+  // The spill walk records the order for the export's walks when the caller
+  // keeps it, and follows the legalization's in a large body.
   WalkAhead localWalkAhead;
-  if (!walkAhead)
-    walkAhead = &localWalkAhead;
-  if (failed(legalizeHWModule(body, options, walkAhead)))
+  WalkAhead *legalizationWalk = walkAhead ? walkAhead : &localWalkAhead;
+  if (failed(legalizeHWModule(body, options, legalizationWalk)))
     return failure();
 
   EmittedExpressionStateManager manager(options);
-  prettifyAfterLegalization(body, options, manager,
-                            walkAhead->hasRecord() ? walkAhead : nullptr);
+  prettifyAfterLegalization(
+      body, options, manager,
+      walkAhead ? walkAhead
+                : (localWalkAhead.hasRecord() ? &localWalkAhead : nullptr));
   // The error "unknown SV node" has been reported: stop before anything is
   // printed, as for any other preparation error.
   if (manager.sawUnknownNode())

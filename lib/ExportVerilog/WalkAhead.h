@@ -22,6 +22,7 @@
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/Support/Compiler.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -32,8 +33,8 @@ namespace ExportVerilog {
 /// of the walk under way.
 class WalkAhead {
 public:
-  /// Bodies smaller than this fit in the caches, or are walked too briefly
-  /// for the loads to matter: no record is kept.
+  /// A body smaller than this stays in the caches from one walk to the
+  /// next of the same step: only the first walk of each step needs an order.
   static constexpr size_t kMinOps = 1 << 12;
 
   /// Starts a walk, following the order of the last one when there was one.
@@ -47,6 +48,8 @@ public:
       recorded.shrink_to_fit();
     recording = record;
     cursor = 0;
+    for (size_t i = 0, e = std::min(kDistance, expected.size()); i != e; ++i)
+      prefetch(expected[i]);
   }
 
   /// Notes that the walk is at `op`, and loads the operations expected a few
@@ -67,8 +70,9 @@ public:
       prefetch(expected[cursor + kDistance]);
   }
 
-  /// Whether a walk was recorded: the body was large enough.
+  /// Whether a walk was recorded, and how many operations it met.
   bool hasRecord() const { return !recorded.empty(); }
+  size_t getRecordSize() const { return recorded.size(); }
 
   /// Forgets both orders.
   void reset() {
