@@ -472,11 +472,10 @@ void StmtEmitter::collectColumnWidths(
   NameCollector collector(emitter);
   const GlobalNameTable::BodyScan::Listing *listing =
       statements ? state.globalNames.lookupBodyListing(&block) : nullptr;
-  if (listing && listing->ops.empty()) {
+  if (listing) {
+    prefetchOperations(listing->ops);
     collector.collectNames(listing->statements, *statements);
   } else {
-    if (listing)
-      prefetchOperations(listing->ops);
     collector.collectNames(block, statements);
   }
   declWordColumnWidth = collector.getDeclWordWidth();

@@ -248,9 +248,9 @@ public:
     llvm::SmallVector<std::pair<mlir::StringAttr, mlir::Operation *>, 0>
         innerSymbols;
     bool holdsBind = false;
-    /// What the walk lists of the body block, for printing it: every
-    /// operation of a body of at most kMaxListedOps, else the operations
-    /// that are not expressions. Both in order.
+    /// What the walk lists of the body block, for printing it: the
+    /// operations that are not expressions, and every operation of a body
+    /// of at most kMaxListedOps. Both in order.
     struct Listing {
       llvm::SmallVector<mlir::Operation *, 0> ops;
       llvm::SmallVector<mlir::Operation *, 0> statements;
@@ -262,10 +262,10 @@ public:
   llvm::DenseMap<mlir::Operation *, BodyScan> bodyScans;
 
   /// What the naming walk listed of each hw.module body block. Printing a
-  /// small body asks for all of its operations at once before it walks
-  /// them; printing a large one visits its statements alone, not the
-  /// expressions (most of a body) once more. Nothing rewrites a body between
-  /// naming and printing. Null for a block the walk did not list.
+  /// body visits its statements alone, not the expressions (most of a body)
+  /// once more, and a small body's operations are asked for all at once
+  /// first. Nothing rewrites a body between naming and printing. Null for a
+  /// block the walk did not list.
   const BodyScan::Listing *lookupBodyListing(mlir::Block *body) const {
     auto it = bodyListings.find(body);
     return it != bodyListings.end() ? &it->second : nullptr;

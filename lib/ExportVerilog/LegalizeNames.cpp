@@ -343,6 +343,8 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
     std::optional<LocalNameKind> kind;
     bool hasInherentInnerSym;
     unsigned inherentDeclarationNames;
+    /// Whether the kind prints as an expression, where it is used.
+    bool expression;
   };
   auto emptyName = StringAttr::get(ctx, "");
   llvm::SmallDenseMap<OperationName, KindInfo, 16> kindInfos;
@@ -352,32 +354,29 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
   Block *orderedBody = bodyOrder ? &bodyRegion.front() : nullptr;
   if (bodyOrder)
     bodyOrder->startWalk(/*record=*/false);
+  size_t numBodyOps = 0;
   walkWithoutRecursion(module, [&](Operation *op) {
     if (op->getBlock() == orderedBody)
       bodyOrder->visit(op);
-    // The post-order walk meets the operations of the body block itself in
-    // order. Every one is listed until the body outgrows the list; from
-    // then on only its statements are, those listed so far included.
-    if (body && op->getBlock() == body) {
-      GlobalNameTable::BodyScan::Listing &listing = bodyScan->listing;
-      if (listing.ops.size() <= GlobalNameTable::kMaxListedOps) {
-        listing.ops.push_back(op);
-        if (listing.ops.size() > GlobalNameTable::kMaxListedOps)
-          for (Operation *listed : listing.ops)
-            if (!isVerilogExpression(listed))
-              listing.statements.push_back(listed);
-      } else if (!isVerilogExpression(op)) {
-        listing.statements.push_back(op);
-      }
-    }
     auto [it, inserted] = kindInfos.try_emplace(op->getName());
     if (inserted)
       it->second = {localNameKinds.lookup(op),
                     op->getPropertiesStorageSize() &&
                         llvm::is_contained(op->getName().getAttributeNames(),
                                            innerSymAttrName),
-                    getInherentDeclarationNameMask(op)};
+                    getInherentDeclarationNameMask(op),
+                    isVerilogExpression(op)};
     const KindInfo &info = it->second;
+    // The post-order walk meets the operations of the body block itself in
+    // order. Its statements are listed, and every operation until the body
+    // outgrows that list.
+    if (body && op->getBlock() == body) {
+      GlobalNameTable::BodyScan::Listing &listing = bodyScan->listing;
+      if (++numBodyOps <= GlobalNameTable::kMaxListedOps)
+        listing.ops.push_back(op);
+      if (!info.expression)
+        listing.statements.push_back(op);
+    }
     // Most operations carry no discardable attribute at all: one look at
     // the dictionary rules out both lookups by name below.
     bool mayHaveAttrs = !op->getRawDictionaryAttrs().empty();
@@ -432,14 +431,16 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
       queue.push_back({op, StringAttr::get(ctx, getAssertionKindWord(*kind))});
   });
 
-  // One of the two lists is kept, at its size: a design of many small
-  // modules keeps a list for each.
+  // A small body's lists are kept at their sizes: a design of many small
+  // modules keeps them for each.
   if (body) {
     GlobalNameTable::BodyScan::Listing &listing = bodyScan->listing;
-    if (listing.ops.size() > GlobalNameTable::kMaxListedOps)
+    if (numBodyOps > GlobalNameTable::kMaxListedOps) {
       listing.ops = {};
-    else
+    } else {
       listing.ops = SmallVector<Operation *, 0>(listing.ops);
+      listing.statements = SmallVector<Operation *, 0>(listing.statements);
+    }
   }
 
   // The ports are read from the module type and the port dictionaries: the
