@@ -60,12 +60,18 @@ public:
     size_t size = expected.size();
     if (cursor >= size)
       return;
-    // In step with the record, or an operation of it erased since; an
-    // operation created since leaves the cursor where it is.
-    if (expected[cursor] == op)
+    // In step with the record, or past operations of it erased or moved
+    // since; an operation created since leaves the cursor where it is.
+    if (expected[cursor] == op) {
       ++cursor;
-    else if (cursor + 1 < size && expected[cursor + 1] == op)
-      cursor += 2;
+    } else {
+      size_t end = std::min(size, cursor + 1 + kResync);
+      size_t i = cursor + 1;
+      while (i != end && expected[i] != op)
+        ++i;
+      if (i != end)
+        cursor = i + 1;
+    }
     if (cursor + kDistance < size)
       prefetch(expected[cursor + kDistance]);
   }
@@ -86,6 +92,10 @@ private:
   /// Enough steps for a load from memory to arrive before the walk gets
   /// there, and few enough for the loads to stay in the cache until then.
   static constexpr size_t kDistance = 16;
+  /// How far ahead in the record the walk's operation is looked for: the
+  /// rewrites erase a few operations together (the copies they inline, the
+  /// parts of a split), never a long run.
+  static constexpr size_t kResync = 8;
 
   /// The results lie before an operation; its header, the first operands
   /// after it.
