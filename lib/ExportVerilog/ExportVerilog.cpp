@@ -637,9 +637,20 @@ void SharedEmitterState::emitOps(std::vector<StringOrOpToEmit> &list,
     VerilogEmitterState state(topModule, *this, loweringOptions, symbolIndex,
                               nameTable, fileOpsByName, out, outputName,
                               locMap);
-    for (StringOrOpToEmit &item : list) {
+    for (size_t i = 0, e = list.size(); i != e; ++i) {
+      StringOrOpToEmit &item = list[i];
       item.verilogLocs.setStream(os);
       if (Operation *op = item.getOperation()) {
+        // The next module's body is loaded while this one prints.
+        for (size_t next = i + 1; next != e; ++next)
+          if (Operation *nextOp = list[next].getOperation()) {
+            if (nextOp->getNumRegions() != 0 &&
+                !nextOp->getRegion(0).empty())
+              if (const auto *listing = nameTable.lookupBodyListing(
+                      &nextOp->getRegion(0).front()))
+                prefetchOperations(listing->ops);
+            break;
+          }
         emitOperation(state, op);
         state.pp.eof();
         // Every token is printed: the texts kept for them can go, rather
