@@ -17,6 +17,8 @@
 #include "llvm/Support/Error.h"
 #include "llvm/Support/Path.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 using namespace orvix;
@@ -112,8 +114,16 @@ namespace {
 /// exporter does, to report them) cannot hide a failed write from `close`.
 class StagedStream : public llvm::raw_ostream {
 public:
-  explicit StagedStream(int fd) : file(fd, /*shouldClose=*/true) {
+  /// Writes to `fd`. With `existing` (an open file of `existingSize` bytes,
+  /// which the stream closes), what is written is compared with it as it
+  /// is written: reading the written file back later would read it twice.
+  StagedStream(int fd, std::optional<fs::file_t> existing = std::nullopt,
+               uint64_t existingSize = 0)
+      : file(fd, /*shouldClose=*/true), existing(existing),
+        existingSize(existingSize) {
     file.SetUnbuffered();
+    if (existing)
+      compareBuffer.resize(comparePieceSize);
   }
   ~StagedStream() override { (void)close(); }
   /// Flushes and closes the file; the first write error, if any.
@@ -122,20 +132,72 @@ public:
     if (closed)
       return {};
     closed = true;
+    if (existing) {
+      // Every byte matched, and the existing file has no more.
+      same = compared == existingSize;
+      stopComparing();
+    }
     file.close();
     std::error_code ec = file.error();
     file.clear_error();
     return ec;
   }
 
+  /// After `close`: whether the text equals the existing file's, when the
+  /// stream compared them.
+  std::optional<bool> getSameAsExisting() const { return same; }
+
 private:
   void write_impl(const char *ptr, size_t size) override {
     file.write(ptr, size);
+    if (existing)
+      compareWithExisting(llvm::StringRef(ptr, size));
   }
   uint64_t current_pos() const override { return file.tell(); }
 
+  void compareWithExisting(llvm::StringRef text) {
+    if (existingSize - compared < text.size())
+      return differs();
+    while (!text.empty()) {
+      size_t piece = std::min(text.size(), compareBuffer.size());
+      // A short read is not a difference: read on until the piece is full.
+      size_t filled = 0;
+      while (filled < piece) {
+        llvm::Expected<size_t> read = fs::readNativeFile(
+            *existing, llvm::MutableArrayRef<char>(compareBuffer)
+                           .slice(filled, piece - filled));
+        if (!read) {
+          llvm::consumeError(read.takeError());
+          return differs();
+        }
+        if (*read == 0)
+          return differs();
+        filled += *read;
+      }
+      if (text.take_front(piece) != llvm::StringRef(compareBuffer.data(), piece))
+        return differs();
+      compared += piece;
+      text = text.drop_front(piece);
+    }
+  }
+  void differs() {
+    same = false;
+    stopComparing();
+  }
+  void stopComparing() {
+    if (existing)
+      fs::closeFile(*existing);
+    existing.reset();
+    std::vector<char>().swap(compareBuffer);
+  }
+
   llvm::raw_fd_ostream file;
   bool closed = false;
+  std::optional<fs::file_t> existing;
+  uint64_t existingSize;
+  uint64_t compared = 0;
+  std::vector<char> compareBuffer;
+  std::optional<bool> same;
 };
 } // namespace
 
@@ -147,7 +209,7 @@ static std::string describe(llvm::StringRef what, llvm::StringRef path,
 StagedOutputFile::StagedOutputFile(StagedOutputFile &&other)
     : target(std::move(other.target)), temporary(std::move(other.temporary)),
       stream(std::move(other.stream)), unchanged(other.unchanged),
-      compared(other.compared) {
+      sameAsTarget(other.sameAsTarget) {
   other.temporary.clear();
 }
 
@@ -158,7 +220,7 @@ StagedOutputFile &StagedOutputFile::operator=(StagedOutputFile &&other) {
     temporary = std::move(other.temporary);
     stream = std::move(other.stream);
     unchanged = other.unchanged;
-    compared = other.compared;
+    sameAsTarget = other.sameAsTarget;
     other.temporary.clear();
   }
   return *this;
@@ -170,7 +232,7 @@ bool StagedOutputFile::open(llvm::StringRef path, std::string &error) {
   discard();
   target = path.str();
   unchanged = false;
-  compared = false;
+  sameAsTarget.reset();
 
   int fd;
   fs::file_status status;
@@ -199,14 +261,27 @@ bool StagedOutputFile::open(llvm::StringRef path, std::string &error) {
   // A replaced file keeps its permissions.
   if (exists)
     (void)fs::setPermissions(temporary, status.permissions());
-  stream = std::make_unique<StagedStream>(fd);
+  // The text is compared with the target's while it is written, unless
+  // the target cannot be read (then it is replaced).
+  std::optional<fs::file_t> existing;
+  if (exists && fs::is_regular_file(status)) {
+    llvm::Expected<fs::file_t> opened = fs::openNativeFileForRead(path);
+    if (opened)
+      existing = *opened;
+    else
+      llvm::consumeError(opened.takeError());
+  }
+  stream = std::make_unique<StagedStream>(fd, existing, status.getSize());
   return true;
 }
 
 bool StagedOutputFile::close(std::string &error) {
   if (!stream)
     return true;
-  std::error_code ec = static_cast<StagedStream &>(*stream).close();
+  auto &staged = static_cast<StagedStream &>(*stream);
+  std::error_code ec = staged.close();
+  if (!temporary.empty())
+    sameAsTarget = staged.getSameAsExisting();
   stream.reset();
   if (ec) {
     error = describe("cannot write", target, ec);
@@ -231,7 +306,7 @@ bool StagedOutputFile::stage(llvm::StringRef path, llvm::StringRef contents,
     return false;
   // Known to differ: commit need not compare again.
   unchanged = false;
-  compared = true;
+  sameAsTarget = false;
   return true;
 }
 
@@ -242,7 +317,8 @@ bool StagedOutputFile::commit(std::string &error) {
     return true;
 
   // Same bytes as the target: keep the target and its timestamp.
-  if (!compared && filesHoldSameBytes(temporary, target)) {
+  if (sameAsTarget ? *sameAsTarget
+                   : filesHoldSameBytes(temporary, target)) {
     discard();
     return true;
   }

@@ -79,27 +79,42 @@ std::vector<Case> cases() {
       {"piece edge", big, changedAt(65536)},
       {"after piece edge", big, changedAt(65537)},
       {"shorter", big, big.substr(1)},
+      {"prefix", big, big.substr(0, big.size() - 1)},
       {"longer", "a", "ab"},
+      {"extended", big, big + "x"},
   };
 }
 
-// Both ways of writing an output, through the stream (commit compares the
-// files) and staged from memory (stage compares the text), replace the target
-// exactly when the bytes differ, and keep its timestamp otherwise.
+// Both ways of writing an output, through the stream (which compares what it
+// writes with the target) and staged from memory (stage compares the text),
+// replace the target exactly when the bytes differ, and keep its timestamp
+// otherwise. The stream is also written in pieces that do not line up with
+// those it compares in.
 TEST_F(OutputFileTest, ReplacesOnlyWhatChanged) {
+  enum class Way { Stream, StreamInPieces, Staged };
   for (const Case &c : cases()) {
-    for (bool staged : {false, true}) {
-      SCOPED_TRACE(std::string(c.name) + (staged ? " (staged)" : " (stream)"));
+    for (Way way : {Way::Stream, Way::StreamInPieces, Way::Staged}) {
+      const char *wayName[] = {" (stream)", " (stream in pieces)", " (staged)"};
+      SCOPED_TRACE(std::string(c.name) + wayName[static_cast<int>(way)]);
       std::string target = path("out.sv");
       write(target, c.before);
       age(target);
       StagedOutputFile file;
       std::string error;
-      if (staged) {
+      if (way == Way::Staged) {
         ASSERT_TRUE(file.stage(target, c.after, error)) << error;
       } else {
         ASSERT_TRUE(file.open(target, error)) << error;
-        file.os() << c.after;
+        if (way == Way::Stream) {
+          file.os() << c.after;
+        } else {
+          llvm::StringRef rest = c.after;
+          for (size_t piece = 1; !rest.empty(); piece = piece * 3 + 1) {
+            file.os() << rest.take_front(piece);
+            file.os().flush();
+            rest = rest.drop_front(piece);
+          }
+        }
         ASSERT_TRUE(file.close(error)) << error;
       }
       ASSERT_TRUE(file.commit(error)) << error;

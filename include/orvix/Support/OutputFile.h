@@ -16,6 +16,7 @@
 #include "llvm/Support/raw_ostream.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace orvix {
@@ -63,8 +64,9 @@ private:
   std::unique_ptr<llvm::raw_ostream> stream;
   /// The target is known to hold the staged text already.
   bool unchanged = false;
-  /// The staged text was compared with the target's already.
-  bool compared = false;
+  /// Whether the staged text equals the target's, once known: the stream
+  /// compares what it writes with the target as it goes.
+  std::optional<bool> sameAsTarget;
 };
 
 /// Flushes `os` and, when a write failed, returns the reason and clears the
