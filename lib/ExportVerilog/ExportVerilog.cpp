@@ -88,6 +88,60 @@ bool ExportVerilog::walkWithoutRecursionUntil(
   }
 }
 
+void ExportVerilog::walkSeveralWithoutRecursion(
+    ArrayRef<Operation *> roots,
+    llvm::function_ref<void(size_t, Operation *)> fn) {
+  // A walk's next operation is asked for from the cache when it is found,
+  // and read a turn of all the walks later.
+  struct Walk {
+    size_t index;
+    Operation *root;
+    /// The operation to visit, or, with `descend`, the operation whose
+    /// post-order first is visited next.
+    Operation *next;
+    bool descend;
+  };
+  // As many as a run of top-level operations holds.
+  constexpr size_t kWalksAtOnce = 16;
+  SmallVector<Walk, kWalksAtOnce> walks;
+  size_t nextRoot = 0;
+  auto startNext = [&](Walk &walk) {
+    size_t index = nextRoot++;
+    walk = {index, roots[index], roots[index], /*descend=*/true};
+  };
+  while (walks.size() < kWalksAtOnce && nextRoot < roots.size())
+    startNext(walks.emplace_back());
+
+  while (!walks.empty()) {
+    for (size_t w = 0; w < walks.size();) {
+      Walk &walk = walks[w];
+      Operation *op = walk.descend ? getPostOrderFirst(walk.next) : walk.next;
+      bool done = op == walk.root;
+      if (!done) {
+        if (Operation *sibling = getNextNested(op)) {
+          const char *at = reinterpret_cast<const char *>(sibling);
+          __builtin_prefetch(at - 16);
+          __builtin_prefetch(at + 48);
+          walk.next = sibling;
+          walk.descend = true;
+        } else {
+          walk.next = op->getParentOp();
+          walk.descend = false;
+        }
+      }
+      fn(walk.index, op);
+      if (!done) {
+        ++w;
+      } else if (nextRoot < roots.size()) {
+        startNext(walk);
+        ++w;
+      } else {
+        walks.erase(walks.begin() + w);
+      }
+    }
+  }
+}
+
 //===----------------------------------------------------------------------===//
 // Output file assignment
 //===----------------------------------------------------------------------===//
@@ -788,7 +842,9 @@ static LogicalResult prepareDesign(ModuleOp module,
     bool mayNeedAnonEnums = false;
     bool blocksPruningShortcut = false;
     SmallVector<hw::HWEmittableModuleLike, 1> modules;
-    /// The order of a large body, when the top-level operation is a module.
+    /// The body of the top-level operation when it is a module, and the
+    /// order of its operations.
+    Block *body = nullptr;
     WalkAhead bodyOrder;
   };
   MLIRContext *context = module.getContext();
@@ -798,25 +854,35 @@ static LogicalResult prepareDesign(ModuleOp module,
   std::vector<TopLevelScan> scans(topLevelOps.size());
   SmallVector<Dialect *, 3> pruneLegal =
       getZeroValuedLogicLegalDialects(context);
-  parallelForInRuns(context, topLevelOps.size(), [&](size_t i) {
-    TopLevelScan &scan = scans[i];
-    Operation *top = topLevelOps[i];
-    Block *body = nullptr;
-    if (isa<hw::HWEmittableModuleLike>(top) && top->getNumRegions() != 0 &&
-        !top->getRegion(0).empty())
-      body = &top->getRegion(0).front();
-    walkWithoutRecursion(top, [&](Operation *op) {
-      // The body's operations are met in order.
-      if (op->getBlock() == body)
-        scan.bodyOrder.visit(op);
-      if (!scan.mayNeedAnonEnums && mayNeedAnonEnumLegalization(op))
-        scan.mayNeedAnonEnums = true;
-      if (!scan.blocksPruningShortcut &&
-          blocksZeroValuedLogicShortcut(op, /*isRoot=*/op == top, pruneLegal))
-        scan.blocksPruningShortcut = true;
-      if (auto mod = dyn_cast<hw::HWEmittableModuleLike>(op))
-        scan.modules.push_back(mod);
-    });
+  // The top-level operations of a run are walked together, so that the
+  // loads of the first look at their operations overlap.
+  parallelForEachRun(context, topLevelOps.size(), [&](size_t begin,
+                                                      size_t end) {
+    for (size_t i = begin; i != end; ++i) {
+      Operation *top = topLevelOps[i];
+      if (isa<hw::HWEmittableModuleLike>(top) && top->getNumRegions() != 0 &&
+          !top->getRegion(0).empty())
+        scans[i].body = &top->getRegion(0).front();
+    }
+    walkSeveralWithoutRecursion(
+        ArrayRef<Operation *>(topLevelOps).slice(begin, end - begin),
+        [&](size_t run, Operation *op) {
+          TopLevelScan &scan = scans[begin + run];
+          // The body's operations are met in order.
+          if (op->getBlock() == scan.body)
+            scan.bodyOrder.visit(op);
+          if (!scan.mayNeedAnonEnums && mayNeedAnonEnumLegalization(op))
+            scan.mayNeedAnonEnums = true;
+          if (!scan.blocksPruningShortcut &&
+              blocksZeroValuedLogicShortcut(
+                  op, /*isRoot=*/op == topLevelOps[begin + run], pruneLegal))
+            scan.blocksPruningShortcut = true;
+          // A module without a body has nothing to prepare; the test for
+          // a region first spares most operations the interface lookup.
+          if (op->getNumRegions() != 0)
+            if (auto mod = dyn_cast<hw::HWEmittableModuleLike>(op))
+              scan.modules.push_back(mod);
+        });
   });
 
   std::vector<char> needsAnonEnums(scans.size());

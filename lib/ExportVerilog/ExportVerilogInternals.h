@@ -73,6 +73,17 @@ inline void prefetchOperations(llvm::ArrayRef<mlir::Operation *> ops) {
   }
 }
 
+/// Whether `pred` holds for the type of one of `op`'s results. The results
+/// are taken by number: a range of result types steps from one result to
+/// the next out of line, which shows in walks over every operation.
+template <typename PredT>
+inline bool anyResultType(mlir::Operation *op, PredT &&pred) {
+  for (unsigned i = 0, e = op->getNumResults(); i != e; ++i)
+    if (pred(op->getResult(i).getType()))
+      return true;
+  return false;
+}
+
 /// Whether `pred` holds for an argument of a block in one of `op`'s regions
 /// (not those of nested operations).
 inline bool
@@ -101,17 +112,35 @@ walkWithoutRecursion(mlir::Operation *root,
   });
 }
 
-/// Calls `fn(i)` for every i in [0, count) on the context's threads, handing
-/// the indices out in runs: each hand-out takes locks (for the order of
+/// Walks every one of `roots` as `walkWithoutRecursion` does, calling
+/// `fn(i, op)` for the operations of `roots[i]`, with several walks under
+/// way at once that take steps in turn: a walk over operations that are not
+/// in the cache waits for each next one, and the walks' loads overlap. The
+/// operations of each root are met in the order of its own walk; `fn` must
+/// not erase or move operations.
+void walkSeveralWithoutRecursion(
+    llvm::ArrayRef<mlir::Operation *> roots,
+    llvm::function_ref<void(size_t, mlir::Operation *)> fn);
+
+/// Calls `fn(begin, end)` for runs of consecutive indices covering [0, count)
+/// on the context's threads: each hand-out takes locks (for the order of
 /// diagnostics), which costs more than the work on one small module.
 /// Diagnostics keep the order of a sequential loop.
 template <typename FuncT>
-void parallelForInRuns(mlir::MLIRContext *context, size_t count, FuncT &&fn) {
+void parallelForEachRun(mlir::MLIRContext *context, size_t count, FuncT &&fn) {
   constexpr size_t runLength = 16;
   size_t numRuns = (count + runLength - 1) / runLength;
   mlir::parallelFor(context, 0, numRuns, [&](size_t run) {
-    for (size_t i = run * runLength, e = std::min(count, i + runLength); i != e;
-         ++i)
+    size_t begin = run * runLength;
+    fn(begin, std::min(count, begin + runLength));
+  });
+}
+
+/// Calls `fn(i)` for every i in [0, count), in runs as above.
+template <typename FuncT>
+void parallelForInRuns(mlir::MLIRContext *context, size_t count, FuncT &&fn) {
+  parallelForEachRun(context, count, [&](size_t begin, size_t end) {
+    for (size_t i = begin; i != end; ++i)
       fn(i);
   });
 }

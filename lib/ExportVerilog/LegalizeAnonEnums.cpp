@@ -183,18 +183,22 @@ static bool mayHoldAnonEnumOnThisStack(Type type) {
 }
 
 bool ExportVerilog::mayNeedAnonEnumLegalization(Operation *op) {
-  if (isa<hw::EnumConstantOp, sv::CaseOp>(op))
+  // Most operations of a design are comb operations, which are neither
+  // declarations nor modules: their types alone count. The module test is
+  // an interface lookup.
+  if (!isa_and_nonnull<comb::CombDialect>(op->getDialect())) {
+    if (isa<hw::EnumConstantOp, sv::CaseOp>(op))
+      return true;
+    if (auto typedecl = dyn_cast<hw::TypedeclOp>(op))
+      if (!isa<hw::EnumType>(typedecl.getType()) &&
+          mayHoldAnonEnum(typedecl.getType()))
+        return true;
+    if (auto module = dyn_cast<hw::HWModuleLike>(op))
+      if (mayHoldAnonEnum(module.getHWModuleType()))
+        return true;
+  }
+  if (anyResultType(op, mayHoldAnonEnum))
     return true;
-  if (auto typedecl = dyn_cast<hw::TypedeclOp>(op))
-    if (!isa<hw::EnumType>(typedecl.getType()) &&
-        mayHoldAnonEnum(typedecl.getType()))
-      return true;
-  if (auto module = dyn_cast<hw::HWModuleLike>(op))
-    if (mayHoldAnonEnum(module.getHWModuleType()))
-      return true;
-  for (Type type : op->getResultTypes())
-    if (mayHoldAnonEnum(type))
-      return true;
   return anyRegionArgument(
       op, [](BlockArgument arg) { return mayHoldAnonEnum(arg.getType()); });
 }

@@ -354,6 +354,11 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
   Block *orderedBody = bodyOrder ? &bodyRegion.front() : nullptr;
   if (bodyOrder)
     bodyOrder->startWalk(/*record=*/false);
+  // The order tells how large the body is: a small one's list of every
+  // operation is sized at once.
+  if (body && bodyOrder &&
+      bodyOrder->getExpectedSize() <= GlobalNameTable::kMaxListedOps)
+    bodyScan->listing.ops.reserve(bodyOrder->getExpectedSize());
   size_t numBodyOps = 0;
   walkWithoutRecursion(module, [&](Operation *op) {
     if (op->getBlock() == orderedBody)
@@ -438,7 +443,8 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
     if (numBodyOps > GlobalNameTable::kMaxListedOps) {
       listing.ops = {};
     } else {
-      listing.ops = SmallVector<Operation *, 0>(listing.ops);
+      if (listing.ops.capacity() != listing.ops.size())
+        listing.ops = SmallVector<Operation *, 0>(listing.ops);
       listing.statements = SmallVector<Operation *, 0>(listing.statements);
     }
   }

@@ -220,10 +220,8 @@ bool ExportVerilog::blocksZeroValuedLogicShortcut(
   Dialect *dialect = op->getDialect();
   if (!dialect || !llvm::is_contained(legalDialects, dialect))
     return true;
-  if (!isRoot)
-    for (Type type : op->getResultTypes())
-      if (isZeroBitValueType(type))
-        return true;
+  if (!isRoot && anyResultType(op, isZeroBitValueType))
+    return true;
   return anyRegionArgument(op, [](BlockArgument arg) {
     return !arg.use_empty() && isZeroBitValueType(arg.getType());
   });

@@ -79,6 +79,8 @@ public:
   /// Whether a walk was recorded, and how many operations it met.
   bool hasRecord() const { return !recorded.empty(); }
   size_t getRecordSize() const { return recorded.size(); }
+  /// How many operations the walk under way expects to meet.
+  size_t getExpectedSize() const { return expected.size(); }
 
   /// Forgets both orders.
   void reset() {
