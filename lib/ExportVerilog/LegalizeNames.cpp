@@ -436,6 +436,11 @@ legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
       queue.push_back({op, StringAttr::get(ctx, getAssertionKindWord(*kind))});
   });
 
+  // No walk follows the order any more: its memory goes back for the
+  // allocations still to come.
+  if (bodyOrder)
+    bodyOrder->reset();
+
   // A small body's lists are kept at their sizes: a design of many small
   // modules keeps them for each.
   if (body) {
