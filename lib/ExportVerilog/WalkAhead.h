@@ -1,13 +1,15 @@
-//===- WalkAhead.h - Loading a large body's operations ahead of a walk ----===//
+//===- WalkAhead.h - Loading a body's operations ahead of a walk ---------===//
 //
 // Each walk over a body steps from an operation to the next through the
-// block's list, and in a large body the next operation is seldom near the
-// last in memory: the allocator keeps operations of each size in their own
-// pages, and rewrites add operations anywhere. Every step then waits for a
-// load from memory, one after the other. The walks of the preparation and
-// of the emitter meet the operations in nearly the same order, so each walk
-// records the order it met them in, and the next one asks the cache for the
-// operations a few steps ahead in that record: their loads overlap.
+// block's list, and the next operation is seldom near the last in memory:
+// the allocator keeps operations of each size in their own pages, and
+// rewrites add operations anywhere. A walk over operations that are not in
+// the cache then waits for a load from memory at every step, one after the
+// other: in a large body every walk does, in a small one the first walk of
+// each step of the export. The walks of the preparation and of naming meet
+// the operations in nearly the same order, so a walk records the order it
+// met them in, and the next one asks the cache for the operations a few
+// steps ahead in that record: their loads overlap.
 //
 // The record is only a hint. Operations created since are met without it,
 // and the walk goes on past those erased or moved; an operation that is
@@ -113,8 +115,8 @@ private:
   bool recording = true;
 };
 
-/// The orders the preparation's last walks left, by body, for the walks of
-/// naming and printing that follow.
+/// The orders the preparation's last walks left, by body, for the naming
+/// walk that follows.
 using WalkAheadByBody = llvm::DenseMap<mlir::Block *, WalkAhead>;
 
 } // namespace ExportVerilog
