@@ -153,6 +153,11 @@ StringRef ExportVerilog::getVerilogDeclWord(Operation *op,
   return typeAlone ? "automatic" : "automatic logic";
 }
 
+/// How many statements ahead of the one measured or printed a listed body's
+/// statements are asked for from the cache: a large body is not in it, and
+/// each statement takes long enough that a few ahead arrive in time.
+static constexpr size_t kStatementsAhead = 4;
+
 namespace {
 /// Measures the widest declaration keyword and the widest (short) type of a
 /// block, so that the declarations of the block print in aligned columns.
@@ -237,8 +242,11 @@ void NameCollector::collectNames(Block &block,
 void NameCollector::collectNames(ArrayRef<Operation *> blockStatements,
                                  SmallVectorImpl<Operation *> &statements) {
   statements.append(blockStatements.begin(), blockStatements.end());
-  for (Operation *op : blockStatements)
-    collectStatement(*op);
+  for (size_t i = 0, e = blockStatements.size(); i != e; ++i) {
+    if (i + kStatementsAhead < e)
+      prefetchOperations(blockStatements[i + kStatementsAhead]);
+    collectStatement(*blockStatements[i]);
+  }
 }
 
 void NameCollector::collectStatement(Operation &op) {
@@ -504,8 +512,16 @@ void StmtEmitter::emitStatementBlock(Block &body, bool releaseTexts) {
   // Blocks nest as deep as the regions of the design.
   runWithSufficientStack([&] {
     if (listed) {
-      for (Operation *op : statements)
-        emitOne(op);
+      for (size_t i = 0, e = statements.size(); i != e; ++i) {
+        if (i + kStatementsAhead < e)
+          prefetchOperations(statements[i + kStatementsAhead]);
+        // The statement asked for a while ago is in the cache by now: the
+        // definitions of its operands are asked for in turn.
+        if (i + kStatementsAhead / 2 < e)
+          for (Value operand : statements[i + kStatementsAhead / 2]->getOperands())
+            __builtin_prefetch(operand.getAsOpaquePointer());
+        emitOne(statements[i]);
+      }
     } else {
       for (Operation &op : body)
         emitOne(&op);
