@@ -115,8 +115,10 @@ namespace {
 class StagedStream : public llvm::raw_ostream {
 public:
   /// Writes to `fd`. With `existing` (an open file of `existingSize` bytes,
-  /// which the stream closes), what is written is compared with it as it
-  /// is written: reading the written file back later would read it twice.
+  /// which the stream closes), the text is compared with it as it comes, and
+  /// written only from the first difference on, after the part of the
+  /// existing file that matched: an export that changes nothing writes
+  /// nothing, and nothing is read back.
   StagedStream(int fd, std::optional<fs::file_t> existing = std::nullopt,
                uint64_t existingSize = 0)
       : file(fd, /*shouldClose=*/true), existing(existing),
@@ -126,62 +128,98 @@ public:
       compareBuffer.resize(comparePieceSize);
   }
   ~StagedStream() override { (void)close(); }
-  /// Flushes and closes the file; the first write error, if any.
+  /// Flushes and closes the file; the first error, if any.
   std::error_code close() {
     flush();
     if (closed)
       return {};
     closed = true;
     if (existing) {
-      // Every byte matched, and the existing file has no more.
-      same = compared == existingSize;
-      stopComparing();
+      if (matched == existingSize) {
+        same = true;
+        stopComparing();
+      } else {
+        // The text is the start of the existing file.
+        differs();
+      }
     }
     file.close();
-    std::error_code ec = file.error();
+    std::error_code ec = copyError ? copyError : file.error();
     file.clear_error();
     return ec;
   }
 
   /// After `close`: whether the text equals the existing file's, when the
-  /// stream compared them.
+  /// stream compared them. When it does, the file written is empty.
   std::optional<bool> getSameAsExisting() const { return same; }
 
 private:
   void write_impl(const char *ptr, size_t size) override {
+    position += size;
+    if (existing) {
+      if (matchesExisting(llvm::StringRef(ptr, size))) {
+        matched += size;
+        return;
+      }
+      differs();
+    }
     file.write(ptr, size);
-    if (existing)
-      compareWithExisting(llvm::StringRef(ptr, size));
   }
-  uint64_t current_pos() const override { return file.tell(); }
+  uint64_t current_pos() const override { return position; }
 
-  void compareWithExisting(llvm::StringRef text) {
-    if (existingSize - compared < text.size())
-      return differs();
+  /// Whether `text` is what the existing file holds next.
+  bool matchesExisting(llvm::StringRef text) {
+    if (existingSize - matched < text.size())
+      return false;
     while (!text.empty()) {
       size_t piece = std::min(text.size(), compareBuffer.size());
-      // A short read is not a difference: read on until the piece is full.
-      size_t filled = 0;
-      while (filled < piece) {
-        llvm::Expected<size_t> read = fs::readNativeFile(
-            *existing, llvm::MutableArrayRef<char>(compareBuffer)
-                           .slice(filled, piece - filled));
-        if (!read) {
-          llvm::consumeError(read.takeError());
-          return differs();
-        }
-        if (*read == 0)
-          return differs();
-        filled += *read;
-      }
+      if (!readExisting(llvm::MutableArrayRef<char>(compareBuffer)
+                            .take_front(piece)))
+        return false;
       if (text.take_front(piece) != llvm::StringRef(compareBuffer.data(), piece))
-        return differs();
-      compared += piece;
+        return false;
       text = text.drop_front(piece);
     }
+    return true;
   }
+  /// Fills `buffer` from the existing file, at its current position; a
+  /// short read is not the end.
+  bool readExisting(llvm::MutableArrayRef<char> buffer) {
+    size_t filled = 0;
+    while (filled < buffer.size()) {
+      llvm::Expected<size_t> read =
+          fs::readNativeFile(*existing, buffer.drop_front(filled));
+      if (!read) {
+        llvm::consumeError(read.takeError());
+        return false;
+      }
+      if (*read == 0)
+        return false;
+      filled += *read;
+    }
+    return true;
+  }
+
+  /// Ends the comparison at a difference: the part of the existing file
+  /// that matched is written first.
   void differs() {
     same = false;
+    std::vector<char> &buffer = compareBuffer;
+    for (uint64_t offset = 0; offset < matched;) {
+      size_t piece = std::min<uint64_t>(buffer.size(), matched - offset);
+      llvm::Expected<size_t> read = fs::readNativeFileSlice(
+          *existing, llvm::MutableArrayRef<char>(buffer).take_front(piece),
+          offset);
+      if (!read || *read == 0) {
+        // The existing file changed under the export: the staged text
+        // would not be the export's.
+        copyError = read ? std::make_error_code(std::errc::io_error)
+                         : llvm::errorToErrorCode(read.takeError());
+        break;
+      }
+      file.write(buffer.data(), *read);
+      offset += *read;
+    }
     stopComparing();
   }
   void stopComparing() {
@@ -195,9 +233,12 @@ private:
   bool closed = false;
   std::optional<fs::file_t> existing;
   uint64_t existingSize;
-  uint64_t compared = 0;
+  /// How much of the text matched the existing file and is not written.
+  uint64_t matched = 0;
+  uint64_t position = 0;
   std::vector<char> compareBuffer;
   std::optional<bool> same;
+  std::error_code copyError;
 };
 } // namespace
 

@@ -130,4 +130,23 @@ TEST_F(OutputFileTest, ReplacesOnlyWhatChanged) {
     }
   }
 }
+// The part of the target that matched is copied into the staged file only
+// at the first difference. A target cut short meanwhile cannot give that
+// part back: the staged text would be wrong, so closing reports an error and
+// the target is left as the other writer left it.
+TEST_F(OutputFileTest, TargetCutShortWhileStagedIsAnError) {
+  std::string big(200000, 'x');
+  std::string target = path("out.sv");
+  write(target, big);
+  StagedOutputFile file;
+  std::string error;
+  ASSERT_TRUE(file.open(target, error)) << error;
+  file.os() << big.substr(0, 150000);
+  file.os().flush();
+  write(target, "cut");
+  file.os() << "#";
+  EXPECT_FALSE(file.close(error));
+  EXPECT_NE(error.find("out.sv"), std::string::npos) << error;
+  EXPECT_EQ(read(target), "cut");
+}
 } // namespace
