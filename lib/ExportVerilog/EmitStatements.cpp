@@ -518,7 +518,8 @@ void StmtEmitter::emitStatementBlock(Block &body, bool releaseTexts) {
         // The statement asked for a while ago is in the cache by now: the
         // definitions of its operands are asked for in turn.
         if (i + kStatementsAhead / 2 < e)
-          for (Value operand : statements[i + kStatementsAhead / 2]->getOperands())
+          for (Value operand :
+               statements[i + kStatementsAhead / 2]->getOperands())
             __builtin_prefetch(operand.getAsOpaquePointer());
         emitOne(statements[i]);
       }

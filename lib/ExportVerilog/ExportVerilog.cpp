@@ -698,8 +698,7 @@ void SharedEmitterState::emitOps(std::vector<StringOrOpToEmit> &list,
         // The next module's body is loaded while this one prints.
         for (size_t next = i + 1; next != e; ++next)
           if (Operation *nextOp = list[next].getOperation()) {
-            if (nextOp->getNumRegions() != 0 &&
-                !nextOp->getRegion(0).empty())
+            if (nextOp->getNumRegions() != 0 && !nextOp->getRegion(0).empty())
               if (const auto *listing = nameTable.lookupBodyListing(
                       &nextOp->getRegion(0).front()))
                 prefetchOperations(listing->ops);
@@ -856,34 +855,35 @@ static LogicalResult prepareDesign(ModuleOp module,
       getZeroValuedLogicLegalDialects(context);
   // The top-level operations of a run are walked together, so that the
   // loads of the first look at their operations overlap.
-  parallelForEachRun(context, topLevelOps.size(), [&](size_t begin,
-                                                      size_t end) {
-    for (size_t i = begin; i != end; ++i) {
-      Operation *top = topLevelOps[i];
-      if (isa<hw::HWEmittableModuleLike>(top) && top->getNumRegions() != 0 &&
-          !top->getRegion(0).empty())
-        scans[i].body = &top->getRegion(0).front();
-    }
-    walkSeveralWithoutRecursion(
-        ArrayRef<Operation *>(topLevelOps).slice(begin, end - begin),
-        [&](size_t run, Operation *op) {
-          TopLevelScan &scan = scans[begin + run];
-          // The body's operations are met in order.
-          if (op->getBlock() == scan.body)
-            scan.bodyOrder.visit(op);
-          if (!scan.mayNeedAnonEnums && mayNeedAnonEnumLegalization(op))
-            scan.mayNeedAnonEnums = true;
-          if (!scan.blocksPruningShortcut &&
-              blocksZeroValuedLogicShortcut(
-                  op, /*isRoot=*/op == topLevelOps[begin + run], pruneLegal))
-            scan.blocksPruningShortcut = true;
-          // A module without a body has nothing to prepare; the test for
-          // a region first spares most operations the interface lookup.
-          if (op->getNumRegions() != 0)
-            if (auto mod = dyn_cast<hw::HWEmittableModuleLike>(op))
-              scan.modules.push_back(mod);
-        });
-  });
+  parallelForEachRun(
+      context, topLevelOps.size(), [&](size_t begin, size_t end) {
+        for (size_t i = begin; i != end; ++i) {
+          Operation *top = topLevelOps[i];
+          if (isa<hw::HWEmittableModuleLike>(top) &&
+              top->getNumRegions() != 0 && !top->getRegion(0).empty())
+            scans[i].body = &top->getRegion(0).front();
+        }
+        walkSeveralWithoutRecursion(
+            ArrayRef<Operation *>(topLevelOps).slice(begin, end - begin),
+            [&](size_t run, Operation *op) {
+              TopLevelScan &scan = scans[begin + run];
+              // The body's operations are met in order.
+              if (op->getBlock() == scan.body)
+                scan.bodyOrder.visit(op);
+              if (!scan.mayNeedAnonEnums && mayNeedAnonEnumLegalization(op))
+                scan.mayNeedAnonEnums = true;
+              if (!scan.blocksPruningShortcut &&
+                  blocksZeroValuedLogicShortcut(
+                      op, /*isRoot=*/op == topLevelOps[begin + run],
+                      pruneLegal))
+                scan.blocksPruningShortcut = true;
+              // A module without a body has nothing to prepare; the test for
+              // a region first spares most operations the interface lookup.
+              if (op->getNumRegions() != 0)
+                if (auto mod = dyn_cast<hw::HWEmittableModuleLike>(op))
+                  scan.modules.push_back(mod);
+            });
+      });
 
   std::vector<char> needsAnonEnums(scans.size());
   for (size_t i = 0, e = scans.size(); i != e; ++i)
@@ -912,9 +912,8 @@ static LogicalResult prepareDesign(ModuleOp module,
   }
   std::atomic<bool> anyFailed{false};
   parallelFor(context, 0, modules.size(), [&](size_t i) {
-    if (failed(ExportVerilog::prepareHWModule(modules[i].first, options,
-                                              modules[i].second,
-                                              &bodyOrderOf[i])))
+    if (failed(ExportVerilog::prepareHWModule(
+            modules[i].first, options, modules[i].second, &bodyOrderOf[i])))
       anyFailed.store(true, std::memory_order_relaxed);
   });
   for (size_t i = 0, e = modules.size(); i != e; ++i)
@@ -925,9 +924,9 @@ static LogicalResult prepareDesign(ModuleOp module,
 }
 
 /// Prepares the design and writes it with `write` (one stream or a
-/// directory), which is handed the orders of the large bodies' walks.
-/// Functions and passes alike go through here, so that every path prepares
-/// the same way, and fail whenever an error was reported.
+/// directory), which is handed the orders the preparation's walks left for
+/// naming. Functions and passes alike go through here, so that every path
+/// prepares the same way, and fail whenever an error was reported.
 static LogicalResult prepareAndExport(
     ModuleOp module,
     llvm::function_ref<LogicalResult(ModuleOp, WalkAheadByBody &)> write) {
@@ -991,10 +990,10 @@ static LogicalResult exportVerilogImpl(ModuleOp module, llvm::raw_ostream &os,
 
 LogicalResult orvix::exportVerilog(ModuleOp module, llvm::raw_ostream &os) {
   loadExportDialects(module);
-  return prepareAndExport(
-      module, [&](ModuleOp module, WalkAheadByBody &bodyOrders) {
-        return exportVerilogImpl(module, os, bodyOrders);
-      });
+  return prepareAndExport(module,
+                          [&](ModuleOp module, WalkAheadByBody &bodyOrders) {
+                            return exportVerilogImpl(module, os, bodyOrders);
+                          });
 }
 
 bool ExportVerilog::createOutputDirectory(StringRef path,

@@ -320,13 +320,10 @@ static StringAttr getInnerSymbolName(MLIRContext *ctx, Operation *op,
   return {};
 }
 
-static LogicalResult
-legalizeModuleLocalNames(hw::HWEmittableModuleLike module,
-                         const LoweringOptions &options,
-                         const GlobalNameTable &globalNames,
-                         NameAttrCache &nameAttrs,
-                         GlobalNameTable::BodyScan *bodyScan,
-                         WalkAhead *bodyOrder) {
+static LogicalResult legalizeModuleLocalNames(
+    hw::HWEmittableModuleLike module, const LoweringOptions &options,
+    const GlobalNameTable &globalNames, NameAttrCache &nameAttrs,
+    GlobalNameTable::BodyScan *bodyScan, WalkAhead *bodyOrder) {
   MLIRContext *ctx = module->getContext();
 
   // Names fixed in advance anywhere in the body are reserved before any
@@ -663,9 +660,9 @@ GlobalNameResolver::GlobalNameResolver(ModuleOp topLevel,
         if (it != bodyOrders->end())
           bodyOrder = &it->second;
       }
-      if (failed(legalizeModuleLocalNames(
-              modules[i], options, table, nameAttrs,
-              isHWModule ? &bodyScans[i] : nullptr, bodyOrder)))
+      if (failed(legalizeModuleLocalNames(modules[i], options, table, nameAttrs,
+                                          isHWModule ? &bodyScans[i] : nullptr,
+                                          bodyOrder)))
         localNamesFailed = true;
     }
   };

@@ -1141,8 +1141,8 @@ LogicalResult ExportVerilog::legalizeHWModule(Block &block,
         // the body is large enough to need it.
         if (numOps == WalkAhead::kMinOps) {
           walkAhead->startWalk();
-          for (Operation &before : llvm::make_range(block.begin(),
-                                                    op.getIterator()))
+          for (Operation &before :
+               llvm::make_range(block.begin(), op.getIterator()))
             walkAhead->visit(&before);
         }
         walkAhead->visit(&op);

@@ -173,10 +173,11 @@ private:
       return false;
     while (!text.empty()) {
       size_t piece = std::min(text.size(), compareBuffer.size());
-      if (!readExisting(llvm::MutableArrayRef<char>(compareBuffer)
-                            .take_front(piece)))
+      if (!readExisting(
+              llvm::MutableArrayRef<char>(compareBuffer).take_front(piece)))
         return false;
-      if (text.take_front(piece) != llvm::StringRef(compareBuffer.data(), piece))
+      if (text.take_front(piece) !=
+          llvm::StringRef(compareBuffer.data(), piece))
         return false;
       text = text.drop_front(piece);
     }
@@ -358,8 +359,7 @@ bool StagedOutputFile::commit(std::string &error) {
     return true;
 
   // Same bytes as the target: keep the target and its timestamp.
-  if (sameAsTarget ? *sameAsTarget
-                   : filesHoldSameBytes(temporary, target)) {
+  if (sameAsTarget ? *sameAsTarget : filesHoldSameBytes(temporary, target)) {
     discard();
     return true;
   }
