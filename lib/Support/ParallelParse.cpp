@@ -102,6 +102,43 @@ static size_t skipToInteresting(const char *data, size_t i, size_t size) {
   return i;
 }
 
+/// The first position at or after `i` that holds a quote, a brace or a
+/// slash, or `size`; the line breaks before it are added to `line`. Inside
+/// an operation of the body nothing else changes the scan's state, and
+/// nearly all of a large module's text is there.
+static size_t skipNestedText(const char *data, size_t i, size_t size,
+                             size_t &line) {
+#if defined(__SSE2__)
+  const __m128i openBrace = _mm_set1_epi8('{'), closeBrace = _mm_set1_epi8('}'),
+                quote = _mm_set1_epi8('"'), slash = _mm_set1_epi8('/'),
+                newline = _mm_set1_epi8('\n');
+  for (; i + 16 <= size; i += 16) {
+    __m128i chunk =
+        _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+    __m128i hits = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(chunk, openBrace),
+                     _mm_cmpeq_epi8(chunk, closeBrace)),
+        _mm_or_si128(_mm_cmpeq_epi8(chunk, quote),
+                     _mm_cmpeq_epi8(chunk, slash)));
+    unsigned breaks =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, newline)));
+    if (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits))) {
+      unsigned at = llvm::countr_zero(mask);
+      line += llvm::popcount(breaks & ((1u << at) - 1));
+      return i + at;
+    }
+    line += llvm::popcount(breaks);
+  }
+#endif
+  for (; i < size; ++i) {
+    char c = data[i];
+    if (c == '{' || c == '}' || c == '"' || c == '/')
+      return i;
+    line += c == '\n';
+  }
+  return i;
+}
+
 LogicalResult orvix::scanModuleText(StringRef text, ModuleTextLayout &layout) {
   enum class Stage { BeforeModule, ModuleHeader, Body, AfterModule };
   Stage stage = Stage::BeforeModule;
@@ -123,6 +160,16 @@ LogicalResult orvix::scanModuleText(StringRef text, ModuleTextLayout &layout) {
 
   layout = ModuleTextLayout();
   for (size_t i = 0; i < size;) {
+    // Deeper than the body's operations, line starts and brackets do not
+    // matter: well-formed text closes every bracket opened there before
+    // the region ends, and what is not well formed fails to parse in
+    // pieces, which sends the caller to the whole-file parse.
+    if (stage == Stage::Body && braces > bodyDepth) {
+      i = skipNestedText(data, i, size, line);
+      atLineStart = false;
+      if (i == size)
+        break;
+    }
     // Inside brackets only the interesting characters change the state.
     if (braces > 0 && !atLineStart) {
       i = skipToInteresting(data, i, size);

@@ -61,6 +61,8 @@ TEST(ParallelParseTest, StructureAtEveryOffsetOfALongLine) {
                        "    sv.verbatim \"" + fill + "}{)(][\\\"//\"" + fill +
                        " {attr = [(1)]}" + fill + " // } ( [\n"
                        "    %0 = hw.x " + fill + "[(" + fill + ")]\n"
+                       "    %1 = hw.y " + fill + "\n\n"
+                       "    %2 = hw.y " + fill + fill + "\n"
                        "  }\n"
                        "  hw.module @b" + fill + "(in %x : i1,\n"
                        "  hw.not_an_op : i1) {\n"
@@ -91,6 +93,12 @@ TEST(ParallelParseTest, OperationsWithoutModule) {
   EXPECT_EQ(layout.bodyEnd, text.find("#loc ="));
   std::vector<std::string> expected = {"hw.module @a() {", "hw.module @b() {"};
   EXPECT_EQ(opLines(text, layout), expected);
+
+  // Line breaks in a region too short for the wide steps are counted too.
+  std::string shortText = "a.b {\n\n}\nc.d\n";
+  ASSERT_TRUE(succeeded(scanModuleText(shortText, layout)));
+  std::vector<std::string> shortExpected = {"a.b {", "c.d"};
+  EXPECT_EQ(opLines(shortText, layout), shortExpected);
 }
 
 TEST(ParallelParseTest, GenericModuleIsOneOperation) {
