@@ -271,6 +271,11 @@ StagedOutputFile &StagedOutputFile::operator=(StagedOutputFile &&other) {
 StagedOutputFile::~StagedOutputFile() { discard(); }
 
 bool StagedOutputFile::open(llvm::StringRef path, std::string &error) {
+  return open(path, error, /*compareWithTarget=*/true);
+}
+
+bool StagedOutputFile::open(llvm::StringRef path, std::string &error,
+                            bool compareWithTarget) {
   discard();
   target = path.str();
   unchanged = false;
@@ -306,7 +311,7 @@ bool StagedOutputFile::open(llvm::StringRef path, std::string &error) {
   // The text is compared with the target's while it is written, unless
   // the target cannot be read (then it is replaced).
   std::optional<fs::file_t> existing;
-  if (exists && fs::is_regular_file(status)) {
+  if (compareWithTarget && exists && fs::is_regular_file(status)) {
     llvm::Expected<fs::file_t> opened = fs::openNativeFileForRead(path);
     if (opened)
       existing = *opened;
@@ -341,7 +346,8 @@ bool StagedOutputFile::stage(llvm::StringRef path, llvm::StringRef contents,
     unchanged = true;
     return true;
   }
-  if (!open(path, error))
+  // Known to differ already: nothing to compare while writing.
+  if (!open(path, error, /*compareWithTarget=*/false))
     return false;
   *stream << contents;
   if (!close(error))

@@ -59,6 +59,8 @@ public:
   llvm::StringRef getTarget() const { return target; }
 
 private:
+  bool open(llvm::StringRef path, std::string &error, bool compareWithTarget);
+
   std::string target;
   std::string temporary;
   std::unique_ptr<llvm::raw_ostream> stream;
