@@ -43,6 +43,24 @@ static bool readInPieces(fs::file_t file, llvm::MutableArrayRef<char> buffer,
   }
 }
 
+/// Fills `buffer` from `file` at its current position; a short read is not
+/// the end. False on a read error or when the file ends first.
+static bool readExactly(fs::file_t file, llvm::MutableArrayRef<char> buffer) {
+  size_t filled = 0;
+  while (filled < buffer.size()) {
+    llvm::Expected<size_t> read =
+        fs::readNativeFile(file, buffer.drop_front(filled));
+    if (!read) {
+      llvm::consumeError(read.takeError());
+      return false;
+    }
+    if (*read == 0)
+      return false;
+    filled += *read;
+  }
+  return true;
+}
+
 static constexpr size_t comparePieceSize = 1 << 16;
 
 /// Whether the file at `path` holds exactly `contents`.
@@ -86,22 +104,13 @@ static bool filesHoldSameBytes(llvm::StringRef a, llvm::StringRef b) {
   std::vector<char> bufferA(comparePieceSize), bufferB(comparePieceSize);
   uint64_t compared = 0;
   bool same = readInPieces(*fileA, bufferA, [&](llvm::StringRef pieceA) {
-    // Read exactly as many bytes of `b`; a short read is not a difference.
-    size_t filled = 0;
-    while (filled < pieceA.size()) {
-      llvm::Expected<size_t> read = fs::readNativeFile(
-          *fileB, llvm::MutableArrayRef<char>(bufferB).slice(
-                      filled, pieceA.size() - filled));
-      if (!read) {
-        llvm::consumeError(read.takeError());
-        return false;
-      }
-      if (*read == 0)
-        return false;
-      filled += *read;
-    }
+    // Exactly as many bytes of `b`.
+    llvm::MutableArrayRef<char> pieceB =
+        llvm::MutableArrayRef<char>(bufferB).take_front(pieceA.size());
+    if (!readExactly(*fileB, pieceB))
+      return false;
     compared += pieceA.size();
-    return pieceA == llvm::StringRef(bufferB.data(), filled);
+    return pieceA == llvm::StringRef(pieceB.data(), pieceB.size());
   });
   fs::closeFile(*fileA);
   fs::closeFile(*fileB);
@@ -173,7 +182,8 @@ private:
       return false;
     while (!text.empty()) {
       size_t piece = std::min(text.size(), compareBuffer.size());
-      if (!readExisting(
+      if (!readExactly(
+              *existing,
               llvm::MutableArrayRef<char>(compareBuffer).take_front(piece)))
         return false;
       if (text.take_front(piece) !=
@@ -183,24 +193,6 @@ private:
     }
     return true;
   }
-  /// Fills `buffer` from the existing file, at its current position; a
-  /// short read is not the end.
-  bool readExisting(llvm::MutableArrayRef<char> buffer) {
-    size_t filled = 0;
-    while (filled < buffer.size()) {
-      llvm::Expected<size_t> read =
-          fs::readNativeFile(*existing, buffer.drop_front(filled));
-      if (!read) {
-        llvm::consumeError(read.takeError());
-        return false;
-      }
-      if (*read == 0)
-        return false;
-      filled += *read;
-    }
-    return true;
-  }
-
   /// Ends the comparison at a difference: the part of the existing file
   /// that matched is written first.
   void differs() {
